@@ -1,0 +1,23 @@
+# Makes the current folder includable as "<name>/Header.h" by `target` and by whatever links it, and by nothing else:
+# a layer that includes from one it does not link fails to compile.
+function(tez_export_headers target name)
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${name} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# Builds every source below the current folder as the library tez_<name>. Further arguments are those of
+# target_link_libraries. With SELF_REGISTERING, a program that links the library keeps all of it, so that games and
+# scenes which only announce themselves to a registry are not dropped.
+function(tez_add_layer name)
+  cmake_parse_arguments(arg "SELF_REGISTERING" "" "" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+  add_library(tez_${name} STATIC ${sources})
+  set_target_properties(tez_${name} PROPERTIES LINKER_LANGUAGE CXX)
+  tez_export_headers(tez_${name} ${name})
+  target_link_libraries(tez_${name} ${arg_UNPARSED_ARGUMENTS})
+  if(arg_SELF_REGISTERING)
+    set_target_properties(tez_${name} PROPERTIES INTERFACE_LINK_LIBRARIES_DIRECT $<TARGET_OBJECTS:tez_${name}>)
+  endif()
+endfunction()
