@@ -1,0 +1,33 @@
+#include "platform/qt/Desktop.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
+
+#include "platform/device/Device.h"
+#include "platform/device/Links.h"
+
+namespace tez {
+namespace {
+
+void Describe(const QScreen& screen, Device& device) {
+  const QSizeF pixels = QSizeF(screen.size()) * screen.devicePixelRatio();
+  device.model = QSysInfo::prettyProductName().toStdString();
+  device.screenSize = {static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
+  device.dpi = static_cast<float>(screen.physicalDotsPerInch() * screen.devicePixelRatio());
+  device.orientation =
+      screen.isLandscape(screen.orientation()) ? Device::Orientation::Landscape : Device::Orientation::Portrait;
+  device.rotation = Device::Rotation{screen.angleBetween(screen.nativeOrientation(), screen.orientation()) / 90};
+}
+
+}  // namespace
+
+Desktop::Desktop() : reminders(QCoreApplication::applicationDirPath() + "/tezmind-reminders") {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) Describe(*screen, Device::Instance());
+  Links::Instance().opened.Connect(*this, [](const std::string& url) {
+    QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)));
+  });
+}
+
+}  // namespace tez

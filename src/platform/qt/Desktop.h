@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/qt/DesktopKeyboard.h"
+#include "platform/qt/DesktopReminders.h"
+
+namespace tez {
+
+// Connects the running engine's links, notifications, keyboard and device description to the real desktop. Only the
+// game's main program makes one, so that no test opens a browser or leaves a reminder behind.
+class Desktop final : public Lifetime {
+ public:
+  Desktop();
+
+ private:
+  DesktopReminders reminders;
+  DesktopKeyboard keyboard;
+};
+
+}  // namespace tez
