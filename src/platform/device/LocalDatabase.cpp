@@ -1,0 +1,141 @@
+#include "platform/device/LocalDatabase.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
+
+#include "platform/device/Localisation.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EngineLog.h"
+#include "platform/ui/Alert.h"
+
+namespace tez {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kInMemory = ":memory:";
+
+struct ToldProblems {
+  std::set<std::string> terms;
+};
+
+void Tell(std::string_view problem, const fs::path& where, const std::exception& error) {
+  EngineLog::Write(LogLevel::Error, fmt::format("{}: {}", where.string(), error.what()));
+  const std::string term = fmt::format("storage/{}", problem);
+  std::string message = Localisation::Text(term + "/message", {{"PATH", where.string()}, {"REASON", error.what()}});
+  // A full disk fails every save: once is enough.
+  if (!Global<ToldProblems>().terms.insert(problem == "setaside" ? message : term).second) return;
+  Alerts::Instance().Show({.title = Localisation::Text(term + "/title"),
+                           .message = std::move(message),
+                           .positive = {Localisation::Text("storage/ok")}});
+}
+
+// SQLite gives the journal the permissions of the file.
+void MakePrivate(const fs::path& path) {
+  constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+  if (const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly); file >= 0) {
+    close(file);
+  } else if (std::error_code ignored; fs::is_regular_file(path, ignored)) {
+    chmod(path.c_str(), kOwnerOnly);
+  }
+}
+
+bool IsFileToBlame(const std::exception& error) {
+  const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
+  const int code = failure ? failure->getErrorCode() : SQLITE_ERROR;
+  return code != SQLITE_FULL && code != SQLITE_IOERR && code != SQLITE_BUSY && code != SQLITE_NOMEM;
+}
+
+// Renames the file with its journal, to a name that nothing has yet.
+fs::path SetAside(const fs::path& path) {
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    aside = fmt::format("{}.damaged-{}", path.string(), number);
+  }
+  fs::rename(path, aside);
+  for (const std::string journal : {"-wal", "-journal"}) {
+    if (fs::exists(path.string() + journal)) fs::rename(path.string() + journal, aside.string() + journal);
+  }
+  return aside;
+}
+
+}  // namespace
+
+LocalDatabase::LocalDatabase(std::string_view fileName, const std::string& schema)
+    : path(Engine::Current().dataDir / fileName) {
+  try {
+    Open(path, schema);
+  } catch (const SQLite::Exception& error) {
+    Recover(error, schema);
+  }
+}
+
+LocalDatabase::~LocalDatabase() = default;
+
+void LocalDatabase::Open(const fs::path& file, const std::string& schema) {
+  if (file != kInMemory) MakePrivate(file);
+  auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+  // Closing a damaged file must not fold the journal into it.
+  sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // An exclusive connection needs no shared-memory file, so it also opens on a full disk.
+  database->exec("PRAGMA locking_mode = EXCLUSIVE");
+  if (const std::string verdict = database->execAndGet("PRAGMA quick_check(1)"); verdict != "ok") {
+    throw SQLite::Exception(verdict, SQLITE_CORRUPT);
+  }
+  sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON");
+  if (database->execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0) {
+    SQLite::Transaction transaction(*database);
+    database->exec(schema);
+    transaction.commit();
+  }
+  connection = std::move(database);
+}
+
+void LocalDatabase::Recover(const std::exception& error, const std::string& schema) {
+  try {
+    if (IsFileToBlame(error) && fs::exists(path)) {
+      Tell("setaside", SetAside(path), error);
+      Open(path, schema);
+      return;
+    }
+    Tell("unwritable", path, error);
+  } catch (const std::runtime_error& nextError) {
+    Tell("unwritable", path, nextError);
+  }
+  Open(kInMemory, schema);
+}
+
+bool LocalDatabase::Attempt(const Work& work, std::string_view problem) {
+  try {
+    work(*connection);
+    return true;
+  } catch (const SQLite::Exception& error) {
+    Tell(problem, path, error);
+    return false;
+  }
+}
+
+bool LocalDatabase::Read(const Work& work) { return Attempt(work, "unreadable"); }
+
+bool LocalDatabase::Write(const Work& work) {
+  const auto inTransaction = [&](SQLite::Database& database) {
+    SQLite::Transaction transaction(database);
+    work(database);
+    transaction.commit();
+  };
+  return Attempt(inTransaction, "unwritable");
+}
+
+void LocalDatabase::Flush() {
+  Attempt([](SQLite::Database& database) { database.exec("PRAGMA wal_checkpoint(TRUNCATE)"); }, "unwritable");
+}
+
+}  // namespace tez
