@@ -1,0 +1,72 @@
+#include "data/models/TezUserInfo.h"
+
+#include <algorithm>
+
+#include "catalogue/TezGameData.h"
+#include "data/models/TezModelStorage.h"
+#include "data/training/TrainingDataManager.h"
+#include "platform/device/TextServices.h"
+
+namespace tez {
+
+template class TezModel<TezUserInfoModel>;
+
+namespace {
+
+using enum TezGameSortingType;
+using enum TezGameSortingOption;
+
+bool ComesBefore(TezGameSortingType sorting, TezGameType a, TezGameType b) {
+  if (sorting == Name) return TextServices::SortsBefore(TezGameDataConst::Get(a).name, TezGameDataConst::Get(b).name);
+  const TrainingDataManager& training = *TrainingDataManager::Instance();
+  return training.GetDifficulty(a) < training.GetDifficulty(b);
+}
+
+}  // namespace
+
+TezUserInfo& TezUserInfo::Instance() { return Global<TezUserInfo>(); }
+
+void TezUserInfo::ResetModel(std::optional<TezUserInfoModel> newModel) {
+  model = newModel.value_or(TezUserInfoModel());
+  if (newModel) {
+    Save();
+  } else {
+    model.Delete();
+  }
+}
+
+void TezUserInfo::AddFavoriteGame(TezGameType gameType) {
+  model.favoriteGames.insert(gameType);
+  Save();
+}
+
+void TezUserInfo::RemoveFavoriteGame(TezGameType gameType) {
+  model.favoriteGames.erase(gameType);
+  Save();
+}
+
+void TezUserInfo::NextSorting() {
+  if (model.gameSortingType == Default) {
+    model.gameSortingType = Difficulty;
+  } else if (model.gameSortingOption == Desending) {
+    model.gameSortingOption = Ascending;
+    model.gameSortingType = model.gameSortingType == Difficulty ? Name : Default;
+  } else {
+    model.gameSortingOption = Desending;
+  }
+  Save();
+}
+
+std::vector<TezGameType> TezUserInfo::GetGameList() const {
+  std::vector<TezGameType> games = LiveGameTypes();
+  if (model.gameSortingType != Default) {
+    std::ranges::stable_sort(games, [this](TezGameType a, TezGameType b) {
+      if (model.gameSortingOption == Desending) std::swap(a, b);
+      return ComesBefore(model.gameSortingType, a, b);
+    });
+  }
+  std::ranges::stable_partition(games, [this](TezGameType game) { return IsFavoriteGame(game); });
+  return games;
+}
+
+}  // namespace tez

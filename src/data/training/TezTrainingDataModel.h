@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "data/models/TezModel.h"
+#include "data/training/TezTodaysGame.h"
+#include "data/training/TezTrainingState.h"
+
+namespace tez {
+
+// Today's training and the level of every game.
+struct TezTrainingDataModel : TezModel<TezTrainingDataModel> {
+  static constexpr std::string_view kModelKey = "kTezTrainingDataModel";
+
+  // The entry to be played next, or the sixth when all are done. Null until a day's games have been picked.
+  TezTodaysGame* TodaysGame();
+  // Goes with every change that the player made. In the cloud, the document with the later stamp wins.
+  void Updated() { updatedAt = UtcNow(); }
+  // Drops a day that cannot be played, such as one with a game that this version lacks. The levels stay.
+  void PostLoad();
+
+  std::optional<UtcTime> generatedAt;
+  std::optional<UtcTime> updatedAt;
+  TezTrainingState state = TezTrainingState::Game1;
+  // Six, in the order of play, or none.
+  std::vector<TezTodaysGame> todaysGames;
+  std::map<TezGameType, int> difficultyData;
+
+  // What old versions kept in place of DBTraining rows.
+  std::vector<bool> dailyTrainingStatus = std::vector<bool>(7);
+  int streakDayCount = 0;
+
+  static void Members(auto& self, auto&& member) {
+    member("generatedAt", self.generatedAt, TezDateTimeConverter{});
+    member("updatedAt", self.updatedAt, TezDateTimeConverter{});
+    member("state", self.state);
+    member("todaysGames", self.todaysGames, NullWhenEmpty{});
+    member("dailyTrainingStatus", self.dailyTrainingStatus);
+    member("difficultyData", self.difficultyData);
+    member("streakDayCount", self.streakDayCount);
+  }
+};
+
+}  // namespace tez
