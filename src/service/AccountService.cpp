@@ -1,0 +1,299 @@
+#include "service/AccountService.h"
+
+#include <algorithm>
+#include <map>
+
+#include "service/AccountStore.h"
+#include "service/Arguments.h"
+#include "service/Crypto.h"
+#include "service/RemoteValues.h"
+#include "service/Throttle.h"
+
+namespace tez {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::chrono::seconds kSessionLife = std::chrono::hours(24);
+constexpr std::chrono::seconds kResetLinkLife = std::chrono::hours(1);
+constexpr std::size_t kMaxEntities = 64;
+constexpr std::size_t kMaxIdBytes = 128;
+// An anonymous id is its account's only key, so it must be too long to guess.
+constexpr std::size_t kMinAnonymousIdBytes = 32;
+
+struct Call {
+  const ServiceRequest& request;
+  const Arguments arguments;
+};
+
+json Describe(const StoredEntity& entity) {
+  return {{"entityId", entity.id}, {"entityType", entity.type}, {"version", entity.version}, {"updatedAt", entity.updatedAt}};
+}
+
+[[noreturn]] void RefuseChangedEntity() {
+  throw Refusal(Reason::EntityChanged, "the entity has changed since it was read: read it again");
+}
+
+}  // namespace
+
+class AccountService::Operations {
+ public:
+  explicit Operations(Options settings) : options(std::move(settings)), store(options.directory / "accounts.db") {}
+
+  json Run(const ServiceRequest& request) {
+    static const std::map<std::string_view, json (Operations::*)(const Call&)> kByName = {
+        {"authenticate/anonymous", &Operations::AuthenticateAnonymous},
+        {"authenticate/email", &Operations::AuthenticateEmail},
+        {"authenticate/facebook", &Operations::AuthenticateFacebook},
+        {"attach/email", &Operations::AttachEmail},
+        {"attach/facebook", &Operations::AttachFacebook},
+        {"password/reset", &Operations::MailResetLink},
+        {"password/set", &Operations::SetPassword},
+        {"user/state", &Operations::ReadState},
+        {"user/name", &Operations::Rename},
+        {"user/logout", &Operations::LogOut},
+        {"entity/store", &Operations::StoreEntity},
+        {"entity/delete", &Operations::DeleteEntity},
+    };
+    const auto operation = kByName.find(request.operation);
+    if (operation == kByName.end()) throw Refusal(Reason::UnknownOperation, "there is no such operation");
+    return (this->*operation->second)({request, Arguments(request.body)});
+  }
+
+  const Options options;
+
+ private:
+  json AuthenticateAnonymous(const Call& call) {
+    const std::string anonymousId = call.arguments.Text("anonymousId", kMaxIdBytes);
+    if (anonymousId.size() < kMinAnonymousIdBytes) {
+      throw Refusal(Reason::Malformed, "\"anonymousId\" must be at least 32 random characters");
+    }
+    const std::string expectedProfile = call.arguments.OptionalText("profileId", kMaxIdBytes);
+    const bool create = call.arguments.Flag("forceCreate");
+    const Identity identity{IdentityKind::Anonymous, Crypto::HashToken(anonymousId)};
+    return store.Transact([&] {
+      json session = OpenSession(identity, create);
+      if (!expectedProfile.empty() && session["profileId"] != expectedProfile) {
+        throw Refusal(Reason::ProfileNotFound, "the anonymous id does not belong to that profile");
+      }
+      return session;
+    });
+  }
+
+  json AuthenticateEmail(const Call& call) {
+    const bool create = call.arguments.Flag("forceCreate");
+    return WithPassword(call, [&](const Identity& identity) { return OpenSession(identity, create); });
+  }
+
+  json AuthenticateFacebook(const Call& call) {
+    const bool create = call.arguments.Flag("forceCreate");
+    const FacebookUser user = IdentifyFacebookUser(call);
+    return store.Transact([&] { return OpenSession({IdentityKind::Facebook, user.id}, create, user.name); });
+  }
+
+  json AttachEmail(const Call& call) {
+    store.Transact([&] {
+      const std::string profileId = SessionProfile(call);
+      RefuseIfAnothers(store.FindIdentity(IdentityKind::Email, call.arguments.Email()), profileId);
+      return true;
+    });
+    return WithPassword(call, [&](const Identity& identity) { return Attach(identity, SessionProfile(call)); });
+  }
+
+  json AttachFacebook(const Call& call) {
+    const FacebookUser user = IdentifyFacebookUser(call);
+    return store.Transact([&] { return Attach({IdentityKind::Facebook, user.id}, SessionProfile(call)); });
+  }
+
+  json MailResetLink(const Call& call) {
+    const std::string email = call.arguments.Email();
+    const std::string token = store.Transact([&] {
+      const auto identity = store.FindIdentity(IdentityKind::Email, email);
+      if (!identity) throw Refusal(Reason::EmailNotRegistered, "no account has that e-mail address");
+      if (!options.mailResetLink) throw Refusal(Reason::NotConfigured, "no mail relay is configured");
+      resetMails.Count(email, options.now());
+      return store.IssueToken(TokenKind::PasswordReset, identity->profileId, Now(kResetLinkLife));
+    });
+    options.mailResetLink(email, token);
+    return json::object();
+  }
+
+  json SetPassword(const Call& call) {
+    const std::string token = call.arguments.Text("token", kMaxIdBytes);
+    const std::string hash = Crypto::HashPassword(call.arguments.Password());
+    return store.Transact([&] {
+      const auto profileId = store.FindToken(TokenKind::PasswordReset, token, Now());
+      if (!profileId) throw Refusal(Reason::InvalidResetLink, "the link has expired or has been used");
+      store.SetPasswordHash(*profileId, hash);
+      store.RevokeAllTokens(*profileId);
+      // The device that the account began on would otherwise keep a key of its own.
+      store.RemoveIdentity(*profileId, IdentityKind::Anonymous);
+      return json::object();
+    });
+  }
+
+  json ReadState(const Call& call) {
+    return store.Transact([&] { return State(SessionProfile(call)); });
+  }
+
+  json Rename(const Call& call) {
+    return store.Transact([&] {
+      const std::string profileId = SessionProfile(call);
+      store.Rename(profileId, call.arguments.Text("playerName", 1024));
+      return json::object();
+    });
+  }
+
+  json LogOut(const Call& call) {
+    return store.Transact([&] {
+      SessionProfile(call);
+      store.RevokeToken(call.request.sessionId);
+      return json::object();
+    });
+  }
+
+  // The client names its entities, so that a create which is sent twice finds its own first copy.
+  json StoreEntity(const Call& call) {
+    return store.Transact([&] {
+      const std::string profileId = SessionProfile(call);
+      StoredEntity entity{call.arguments.Text("entityId", kMaxIdBytes), call.arguments.Text("entityType", kMaxIdBytes),
+                          call.arguments.ObjectText("data"), call.arguments.Count("version"), Now()};
+      const std::vector<StoredEntity> entities = store.Entities(profileId);
+      if (const auto stored = std::ranges::find(entities, entity.id, &StoredEntity::id); stored != entities.end()) {
+        if (stored->type == entity.type && stored->data == entity.data) return Describe(*stored);
+        if (stored->version != entity.version) RefuseChangedEntity();
+      } else if (entities.size() >= kMaxEntities) {
+        throw Refusal(Reason::TooLarge, "the account has too many entities");
+      }
+      ++entity.version;
+      store.PutEntity(profileId, entity);
+      return Describe(entity);
+    });
+  }
+
+  json DeleteEntity(const Call& call) {
+    return store.Transact([&] {
+      const std::string profileId = SessionProfile(call);
+      const std::string id = call.arguments.Text("entityId", kMaxIdBytes);
+      const std::int64_t version = call.arguments.Count("version");
+      for (const StoredEntity& stored : store.Entities(profileId)) {
+        if (stored.id == id && stored.version != version) RefuseChangedEntity();
+      }
+      store.DeleteEntity(profileId, id);
+      return json::object();
+    });
+  }
+
+  // Checks the password of a known address, or hashes that of a new one, then runs `work` in a transaction. Hashing is
+  // slow and keeps nobody else waiting, so the identity may change meanwhile; then it all starts again.
+  json WithPassword(const Call& call, const std::function<json(const Identity&)>& work) {
+    const std::string email = call.arguments.Email();
+    const std::string password = call.arguments.Password();
+    const auto find = [&] { return store.FindIdentity(IdentityKind::Email, email); };
+    while (true) {
+      const std::optional<Identity> known = store.Transact(find);
+      if (known) CheckPassword(*known, password, call.request.peer);
+      const Identity identity = known ? *known : Identity{IdentityKind::Email, email, Crypto::HashPassword(password)};
+      json result = store.Transact([&] { return find() == known ? work(identity) : json(); });
+      if (!result.is_null()) return result;
+    }
+  }
+
+  // The tight limit is per sender, so that one stranger cannot lock a player out.
+  void CheckPassword(const Identity& identity, const std::string& password, const std::string& peer) {
+    const std::string sender = peer + ' ' + identity.name;
+    guessesBySender.Count(sender, options.now());
+    guessesByAccount.Count(identity.name, options.now());
+    if (!Crypto::VerifyPassword(identity.passwordHash, password)) {
+      throw Refusal(Reason::InvalidPassword, "the password is wrong");
+    }
+    guessesBySender.Forgive(sender);
+    guessesByAccount.Forgive(identity.name);
+  }
+
+  FacebookUser IdentifyFacebookUser(const Call& call) const {
+    const std::string claimedId = call.arguments.Text("facebookId", kMaxIdBytes);
+    FacebookUser user = options.facebook.Identify(call.arguments.Text("accessToken", 4096));
+    if (user.id != claimedId) throw Refusal(Reason::FacebookDenied, "the access token belongs to someone else");
+    return user;
+  }
+
+  json OpenSession(Identity identity, bool create, const std::string& nameIfNew = "") {
+    const auto known = store.FindIdentity(identity.kind, identity.name);
+    if (!known && !create) throw Refusal(Reason::ProfileNotFound, "there is no such account");
+    identity.profileId = known ? known->profileId : store.CreateProfile(nameIfNew);
+    if (!known) store.AddIdentity(identity);
+    store.CountLogin(identity.profileId);
+    store.DropExpiredTokens(Now());
+
+    json data = State(identity.profileId);
+    data["profileId"] = identity.profileId;
+    data["sessionId"] = store.IssueToken(TokenKind::Session, identity.profileId, Now(kSessionLife));
+    data["playerSessionExpiry"] = kSessionLife.count();
+    data["newUser"] = !known;
+    return data;
+  }
+
+  // Attaching what the profile already has succeeds, because the first reply may have been lost.
+  json Attach(Identity identity, const std::string& profileId) {
+    const auto known = store.FindIdentity(identity.kind, identity.name);
+    RefuseIfAnothers(known, profileId);
+    if (!known) {
+      if (store.HasIdentity(profileId, identity.kind)) {
+        throw Refusal(Reason::DuplicateIdentityType, "the account already has an identity of that kind");
+      }
+      identity.profileId = profileId;
+      store.AddIdentity(identity);
+    }
+    return State(profileId);
+  }
+
+  static void RefuseIfAnothers(const std::optional<Identity>& identity, const std::string& profileId) {
+    if (identity && identity->profileId != profileId) {
+      throw Refusal(Reason::IdentityOfAnotherProfile, "that identity belongs to another account");
+    }
+  }
+
+  json State(const std::string& profileId) {
+    json entities = json::array();
+    for (const StoredEntity& entity : store.Entities(profileId)) {
+      entities.emplace_back(Describe(entity))["data"] = json::parse(entity.data);
+    }
+    const Profile profile = store.ReadProfile(profileId);
+    return {{"id", profileId}, {"playerName", profile.name}, {"loginCount", profile.loginCount},
+            {"server_time", Now()}, {"entities", std::move(entities)}};
+  }
+
+  std::string SessionProfile(const Call& call) {
+    const auto profileId = store.FindToken(TokenKind::Session, call.request.sessionId, Now());
+    if (!profileId) throw Refusal(Reason::NoSession, "the session is unknown or has expired");
+    return *profileId;
+  }
+
+  std::int64_t Now(std::chrono::seconds plus = {}) const {
+    return std::chrono::floor<std::chrono::milliseconds>((options.now() + plus).time_since_epoch()).count();
+  }
+
+  AccountStore store;
+  Throttle guessesBySender{10};
+  Throttle guessesByAccount{100};
+  Throttle resetMails{5};
+};
+
+AccountService::AccountService(Options options) : operations(std::make_unique<Operations>(std::move(options))) {}
+
+AccountService::~AccountService() = default;
+
+ServiceReply AccountService::Handle(const ServiceRequest& request) {
+  try {
+    if (request.operation == "config/read") return ReadRemoteValues(operations->options.directory);
+    return {200, json{{"status", 200}, {"data", operations->Run(request)}}.dump()};
+  } catch (const Refusal& refusal) {
+    return refusal.ToReply();
+  } catch (const std::exception& failure) {
+    operations->options.logFailure(request.operation + " failed: " + failure.what());
+    return Refusal(Reason::Unavailable, "the service could not complete the request").ToReply();
+  }
+}
+
+}  // namespace tez

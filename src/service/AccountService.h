@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "service/FacebookGraph.h"
+#include "service/Protocol.h"
+
+namespace tez {
+
+// Accounts, their sessions and their entities. The game runs one in its own process, and the server shares one among
+// devices. Safe to call from several threads.
+class AccountService {
+ public:
+  struct Options {
+    // Holds accounts.db, and news.json if there is one.
+    std::filesystem::path directory;
+    std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
+    FacebookGraph facebook;
+    // Mails the link for that token, or throws. Without it passwords cannot be reset.
+    std::function<void(const std::string& email, const std::string& token)> mailResetLink;
+    // Hears of the service's own failures, whose details are not for the client.
+    std::function<void(const std::string& problem)> logFailure = [](const std::string&) {};
+  };
+
+  // Throws when the database cannot be opened, and leaves it as it is.
+  explicit AccountService(Options options);
+  ~AccountService();
+
+  // A success is on the disk by the time it is returned; a failure has changed nothing.
+  ServiceReply Handle(const ServiceRequest& request);
+
+ private:
+  class Operations;
+
+  const std::unique_ptr<Operations> operations;
+};
+
+}  // namespace tez

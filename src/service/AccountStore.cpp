@@ -1,0 +1,170 @@
+#include "service/AccountStore.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "service/Crypto.h"
+
+namespace tez {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kSchema = R"sql(
+  CREATE TABLE profiles (
+    id          TEXT PRIMARY KEY,
+    name        TEXT NOT NULL,
+    login_count INTEGER NOT NULL DEFAULT 0
+  );
+  CREATE TABLE identities (
+    kind          INTEGER NOT NULL,
+    name          TEXT NOT NULL,
+    password_hash TEXT NOT NULL,
+    profile_id    TEXT NOT NULL REFERENCES profiles,
+    PRIMARY KEY (kind, name),
+    UNIQUE (profile_id, kind)
+  );
+  CREATE TABLE tokens (
+    hash       TEXT PRIMARY KEY,
+    kind       INTEGER NOT NULL,
+    profile_id TEXT NOT NULL REFERENCES profiles,
+    expires_at INTEGER NOT NULL
+  );
+  CREATE INDEX tokens_by_expiry ON tokens (expires_at);
+  CREATE TABLE entities (
+    profile_id TEXT NOT NULL REFERENCES profiles,
+    id         TEXT NOT NULL,
+    type       TEXT NOT NULL,
+    data       TEXT NOT NULL,
+    version    INTEGER NOT NULL,
+    updated_at INTEGER NOT NULL,
+    PRIMARY KEY (profile_id, id)
+  );
+  PRAGMA user_version = 1;
+)sql";
+
+// SQLite gives its journal the permissions of the database.
+std::string CreatePrivately(const std::filesystem::path& file) {
+  std::filesystem::create_directories(file.parent_path());
+  if (!std::filesystem::exists(file)) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), file);
+    close(descriptor);
+  }
+  return file;
+}
+
+template <class... Values>
+SQLite::Statement Query(SQLite::Database& database, const char* sql, const Values&... values) {
+  SQLite::Statement statement(database, sql);
+  SQLite::bind(statement, values...);
+  return statement;
+}
+
+}  // namespace
+
+AccountStore::AccountStore(const std::filesystem::path& file)
+    : database(CreatePrivately(file), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
+  database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+  const int version = Transact([&] {
+    const int found = database.execAndGet("PRAGMA user_version");
+    if (found == 0) database.exec(kSchema);
+    return found;
+  });
+  if (version > kSchemaVersion) throw std::runtime_error("it was written by a later version of Tezmind");
+}
+
+std::string AccountStore::CreateProfile(const std::string& name) {
+  std::string id = Crypto::RandomHex(16);
+  Query(database, "INSERT INTO profiles (id, name) VALUES (?, ?)", id, name).exec();
+  return id;
+}
+
+Profile AccountStore::ReadProfile(const std::string& profileId) {
+  auto row = Query(database, "SELECT name, login_count FROM profiles WHERE id = ?", profileId);
+  row.executeStep();
+  return {row.getColumn(0).getString(), row.getColumn(1).getInt()};
+}
+
+void AccountStore::Rename(const std::string& profileId, const std::string& name) {
+  Query(database, "UPDATE profiles SET name = ? WHERE id = ?", name, profileId).exec();
+}
+
+void AccountStore::CountLogin(const std::string& profileId) {
+  Query(database, "UPDATE profiles SET login_count = login_count + 1 WHERE id = ?", profileId).exec();
+}
+
+std::optional<Identity> AccountStore::FindIdentity(IdentityKind kind, const std::string& name) {
+  auto row = Query(database, "SELECT password_hash, profile_id FROM identities WHERE kind = ? AND name = ?", int(kind), name);
+  if (!row.executeStep()) return std::nullopt;
+  return Identity{kind, name, row.getColumn(0).getString(), row.getColumn(1).getString()};
+}
+
+bool AccountStore::HasIdentity(const std::string& profileId, IdentityKind kind) {
+  return Query(database, "SELECT 1 FROM identities WHERE profile_id = ? AND kind = ?", profileId, int(kind)).executeStep();
+}
+
+void AccountStore::AddIdentity(const Identity& identity) {
+  Query(database, "INSERT INTO identities VALUES (?, ?, ?, ?)", int(identity.kind), identity.name, identity.passwordHash,
+        identity.profileId).exec();
+}
+
+void AccountStore::RemoveIdentity(const std::string& profileId, IdentityKind kind) {
+  Query(database, "DELETE FROM identities WHERE profile_id = ? AND kind = ?", profileId, int(kind)).exec();
+}
+
+void AccountStore::SetPasswordHash(const std::string& profileId, const std::string& hash) {
+  Query(database, "UPDATE identities SET password_hash = ? WHERE profile_id = ? AND kind = ?", hash, profileId,
+        int(IdentityKind::Email)).exec();
+}
+
+std::string AccountStore::IssueToken(TokenKind kind, const std::string& profileId, std::int64_t expiresAt) {
+  std::string token = Crypto::RandomHex(32);
+  Query(database, "INSERT INTO tokens VALUES (?, ?, ?, ?)", Crypto::HashToken(token), int(kind), profileId, expiresAt).exec();
+  return token;
+}
+
+std::optional<std::string> AccountStore::FindToken(TokenKind kind, const std::string& token, std::int64_t now) {
+  auto row = Query(database, "SELECT profile_id FROM tokens WHERE hash = ? AND kind = ? AND expires_at > ?",
+                   Crypto::HashToken(token), int(kind), now);
+  if (!row.executeStep()) return std::nullopt;
+  return row.getColumn(0).getString();
+}
+
+void AccountStore::RevokeToken(const std::string& token) {
+  Query(database, "DELETE FROM tokens WHERE hash = ?", Crypto::HashToken(token)).exec();
+}
+
+void AccountStore::RevokeAllTokens(const std::string& profileId) {
+  Query(database, "DELETE FROM tokens WHERE profile_id = ?", profileId).exec();
+}
+
+void AccountStore::DropExpiredTokens(std::int64_t now) {
+  Query(database, "DELETE FROM tokens WHERE expires_at <= ?", now).exec();
+}
+
+std::vector<StoredEntity> AccountStore::Entities(const std::string& profileId) {
+  auto rows = Query(database, "SELECT id, type, data, version, updated_at FROM entities WHERE profile_id = ?", profileId);
+  std::vector<StoredEntity> entities;
+  while (rows.executeStep()) {
+    entities.push_back({rows.getColumn(0).getString(), rows.getColumn(1).getString(), rows.getColumn(2).getString(),
+                        rows.getColumn(3).getInt64(), rows.getColumn(4).getInt64()});
+  }
+  return entities;
+}
+
+void AccountStore::PutEntity(const std::string& profileId, const StoredEntity& entity) {
+  Query(database, "INSERT OR REPLACE INTO entities VALUES (?, ?, ?, ?, ?, ?)", profileId, entity.id, entity.type,
+        entity.data, entity.version, entity.updatedAt).exec();
+}
+
+void AccountStore::DeleteEntity(const std::string& profileId, const std::string& entityId) {
+  Query(database, "DELETE FROM entities WHERE profile_id = ? AND id = ?", profileId, entityId).exec();
+}
+
+}  // namespace tez

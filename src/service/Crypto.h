@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// libsodium, on strings. Safe to call from any thread.
+namespace tez::Crypto {
+
+// That many unpredictable bytes, as hexadecimal digits.
+std::string RandomHex(std::size_t bytes);
+// The stored form of a random token, which needs neither salt nor stretching.
+std::string HashToken(std::string_view token);
+// Takes the same time wherever the two differ.
+bool Equal(std::string_view a, std::string_view b);
+
+// Argon2id, with its salt and cost in the text.
+std::string HashPassword(std::string_view password);
+bool VerifyPassword(const std::string& hash, std::string_view password);
+
+// Authenticated encryption under a random key of any length. Unseal gives none for a wrong key or a changed text.
+std::string Seal(std::string_view text, std::string_view key);
+std::optional<std::string> Unseal(std::string_view sealed, std::string_view key);
+
+}  // namespace tez::Crypto
