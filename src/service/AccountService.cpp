@@ -27,7 +27,10 @@ struct Call {
 };
 
 json Describe(const StoredEntity& entity) {
-  return {{"entityId", entity.id}, {"entityType", entity.type}, {"version", entity.version}, {"updatedAt", entity.updatedAt}};
+  return {{"entityId", entity.id},
+          {"entityType", entity.type},
+          {"version", entity.version},
+          {"updatedAt", entity.updatedAt}};
 }
 
 [[noreturn]] void RefuseChangedEntity() {
@@ -260,8 +263,11 @@ class AccountService::Operations {
       entities.emplace_back(Describe(entity))["data"] = json::parse(entity.data);
     }
     const Profile profile = store.ReadProfile(profileId);
-    return {{"id", profileId}, {"playerName", profile.name}, {"loginCount", profile.loginCount},
-            {"server_time", Now()}, {"entities", std::move(entities)}};
+    return {{"id", profileId},
+            {"playerName", profile.name},
+            {"loginCount", profile.loginCount},
+            {"server_time", Now()},
+            {"entities", std::move(entities)}};
   }
 
   std::string SessionProfile(const Call& call) {

@@ -100,18 +100,21 @@ void AccountStore::CountLogin(const std::string& profileId) {
 }
 
 std::optional<Identity> AccountStore::FindIdentity(IdentityKind kind, const std::string& name) {
-  auto row = Query(database, "SELECT password_hash, profile_id FROM identities WHERE kind = ? AND name = ?", int(kind), name);
+  auto row =
+      Query(database, "SELECT password_hash, profile_id FROM identities WHERE kind = ? AND name = ?", int(kind), name);
   if (!row.executeStep()) return std::nullopt;
   return Identity{kind, name, row.getColumn(0).getString(), row.getColumn(1).getString()};
 }
 
 bool AccountStore::HasIdentity(const std::string& profileId, IdentityKind kind) {
-  return Query(database, "SELECT 1 FROM identities WHERE profile_id = ? AND kind = ?", profileId, int(kind)).executeStep();
+  return Query(database, "SELECT 1 FROM identities WHERE profile_id = ? AND kind = ?", profileId, int(kind))
+      .executeStep();
 }
 
 void AccountStore::AddIdentity(const Identity& identity) {
-  Query(database, "INSERT INTO identities VALUES (?, ?, ?, ?)", int(identity.kind), identity.name, identity.passwordHash,
-        identity.profileId).exec();
+  Query(database, "INSERT INTO identities VALUES (?, ?, ?, ?)", int(identity.kind), identity.name,
+        identity.passwordHash, identity.profileId)
+      .exec();
 }
 
 void AccountStore::RemoveIdentity(const std::string& profileId, IdentityKind kind) {
@@ -120,12 +123,14 @@ void AccountStore::RemoveIdentity(const std::string& profileId, IdentityKind kin
 
 void AccountStore::SetPasswordHash(const std::string& profileId, const std::string& hash) {
   Query(database, "UPDATE identities SET password_hash = ? WHERE profile_id = ? AND kind = ?", hash, profileId,
-        int(IdentityKind::Email)).exec();
+        int(IdentityKind::Email))
+      .exec();
 }
 
 std::string AccountStore::IssueToken(TokenKind kind, const std::string& profileId, std::int64_t expiresAt) {
   std::string token = Crypto::RandomHex(32);
-  Query(database, "INSERT INTO tokens VALUES (?, ?, ?, ?)", Crypto::HashToken(token), int(kind), profileId, expiresAt).exec();
+  Query(database, "INSERT INTO tokens VALUES (?, ?, ?, ?)", Crypto::HashToken(token), int(kind), profileId, expiresAt)
+      .exec();
   return token;
 }
 
@@ -149,7 +154,8 @@ void AccountStore::DropExpiredTokens(std::int64_t now) {
 }
 
 std::vector<StoredEntity> AccountStore::Entities(const std::string& profileId) {
-  auto rows = Query(database, "SELECT id, type, data, version, updated_at FROM entities WHERE profile_id = ?", profileId);
+  auto rows =
+      Query(database, "SELECT id, type, data, version, updated_at FROM entities WHERE profile_id = ?", profileId);
   std::vector<StoredEntity> entities;
   while (rows.executeStep()) {
     entities.push_back({rows.getColumn(0).getString(), rows.getColumn(1).getString(), rows.getColumn(2).getString(),
@@ -160,7 +166,8 @@ std::vector<StoredEntity> AccountStore::Entities(const std::string& profileId) {
 
 void AccountStore::PutEntity(const std::string& profileId, const StoredEntity& entity) {
   Query(database, "INSERT OR REPLACE INTO entities VALUES (?, ?, ?, ?, ?, ?)", profileId, entity.id, entity.type,
-        entity.data, entity.version, entity.updatedAt).exec();
+        entity.data, entity.version, entity.updatedAt)
+      .exec();
 }
 
 void AccountStore::DeleteEntity(const std::string& profileId, const std::string& entityId) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/scene/Worker.h"
+
 namespace tez {
 namespace {
 
@@ -60,9 +62,18 @@ Sandbox::Sandbox(std::uint64_t seed) : seed(seed) {
 
 void Sandbox::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (waitsForWorkers && !Global<BackgroundWork>().WaitForResults(std::chrono::minutes(1))) {
+      throw std::runtime_error("a worker is stuck");
+    }
     engine->clock.Advance(kFrame);
     engine->RunFrame();
   }
+}
+
+void Sandbox::Settle() {
+  do {
+    Step();
+  } while (!Global<BackgroundWork>().IsIdle());
 }
 
 void Sandbox::RunFor(double seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }

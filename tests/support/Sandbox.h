@@ -49,7 +49,10 @@ class Sandbox {
 
   explicit Sandbox(std::uint64_t seed = 1);
 
+  // A frame first waits for the workers, so that a reply always arrives in the frame after its request.
   void Step(int frames = 1);
+  // Steps until no request is in flight, those that replies led to included.
+  void Settle();
   void RunFor(double seconds);
   // False if the condition still fails after that many seconds.
   bool RunUntil(const std::function<bool()>& condition, double seconds = 60);
@@ -62,6 +65,8 @@ class Sandbox {
     return engine->Scene().AddChild("Test").Add<T>(std::forward<Args>(args)...);
   }
 
+  // Off for a test that acts while a worker is waiting for it.
+  bool waitsForWorkers = true;
   LogCapture log;
   ScratchDirectory scratch;
   std::optional<Engine> engine;

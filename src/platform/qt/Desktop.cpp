@@ -7,6 +7,9 @@
 
 #include "platform/device/Device.h"
 #include "platform/device/Links.h"
+#include "platform/device/SecretStore.h"
+#include "platform/device/SiteSettings.h"
+#include "platform/qt/DesktopKeyring.h"
 
 namespace tez {
 namespace {
@@ -25,6 +28,7 @@ void Describe(const QScreen& screen, Device& device) {
 
 Desktop::Desktop() : reminders(QCoreApplication::applicationDirPath() + "/tezmind-reminders") {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) Describe(*screen, Device::Instance());
+  if (Global<SiteSettings>().keyring != "off") Global<SecretStore>().UseKeyring(std::make_unique<DesktopKeyring>());
   Links::Instance().opened.Connect(*this, [](const std::string& url) {
     QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)));
   });

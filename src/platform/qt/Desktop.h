@@ -5,8 +5,8 @@
 
 namespace tez {
 
-// Connects the running engine's links, notifications, keyboard and device description to the real desktop. Only the
-// game's main program makes one, so that no test opens a browser or leaves a reminder behind.
+// Connects the running engine's links, notifications, keyring, keyboard and device description to the real desktop.
+// Only the game's main program makes one, so that no test opens a browser or leaves a reminder or a secret behind.
 class Desktop final : public Lifetime {
  public:
   Desktop();

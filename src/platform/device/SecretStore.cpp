@@ -1,0 +1,116 @@
+#include "platform/device/SecretStore.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/EngineLog.h"
+#include "service/Crypto.h"
+
+namespace tez {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
+}
+
+bool WritePrivately(const std::filesystem::path& path, const std::string& content) {
+  QSaveFile file(QFile::decodeName(path.c_str()));
+  return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+         file.write(content.data(), std::ssize(content)) == std::ssize(content) && file.commit();
+}
+
+}  // namespace
+
+SecretStore::SecretStore()
+    : sealedFile(Engine::Current().dataDir / "secrets.sealed"),
+      keyFile(Engine::Current().dataDir / "secrets.key"),
+      entries(ReadFile()),
+      stored(entries) {}
+
+void SecretStore::Load(std::function<void(bool)> done) {
+  Entries wanted = entries;
+  std::erase_if(wanted, [](const auto& entry) { return entry.second.has_value(); });
+  if (wanted.empty()) return done(true);
+
+  const auto fetch = [this, wanted](const std::stop_token& stop) {
+    Entries fetched = wanted;
+    for (auto& [name, value] : fetched) {
+      if (keyring) value = keyring->Read(name, stop);
+      if (!value) break;
+    }
+    return fetched;
+  };
+  worker.Run(fetch, [this, done = std::move(done)](const Entries& fetched) {
+    for (auto& [name, value] : entries) {
+      if (!value) value = fetched.at(name);
+    }
+    done(std::ranges::all_of(entries, [](const auto& entry) { return entry.second.has_value(); }));
+  });
+}
+
+std::string SecretStore::Get(const std::string& name) const {
+  const auto entry = entries.find(name);
+  return entry == entries.end() ? "" : entry->second.value_or("");
+}
+
+void SecretStore::Set(const std::string& name, const std::string& value, std::function<void(bool)> done) {
+  entries[name] = value;
+  worker.Run([this, name, value](const std::stop_token& stop) { return Store(name, value, stop); },
+             [done = std::move(done)](bool succeeded) {
+               if (done) done(succeeded);
+             });
+}
+
+bool SecretStore::Store(const std::string& name, const std::string& value, const std::stop_token& stop) {
+  Entries next = stored;
+  if (value.empty()) {
+    const bool inKeyring = next.contains(name) && !next[name];
+    if (inKeyring && !(keyring && keyring->Delete(name, stop))) {
+      EngineLog::Write(LogLevel::Warning, "The keyring still holds the entry " + name);
+    }
+    next.erase(name);
+  } else {
+    next[name] = keyring && keyring->Write(name, value, stop) ? std::nullopt : std::optional(value);
+  }
+  if (next != stored && !WriteFile(next)) {
+    EngineLog::Write(LogLevel::Error, "Cannot write " + sealedFile.string());
+    return false;
+  }
+  stored = std::move(next);
+  return true;
+}
+
+SecretStore::Entries SecretStore::ReadFile() const {
+  const std::string sealed = ReadAll(sealedFile);
+  if (sealed.empty()) return {};
+  const auto content = nlohmann::json::parse(Crypto::Unseal(sealed, ReadAll(keyFile)).value_or(""), nullptr, false);
+  if (!content.is_object()) {
+    std::error_code ignored;
+    std::filesystem::rename(sealedFile, sealedFile.string() + ".unreadable", ignored);
+    EngineLog::Write(LogLevel::Error, sealedFile.string() + " cannot be unsealed and was set aside");
+    return {};
+  }
+  Entries result;
+  for (const auto& [name, value] : content.items()) {
+    result[name] = value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+  }
+  return result;
+}
+
+bool SecretStore::WriteFile(const Entries& content) const {
+  std::string key = ReadAll(keyFile);
+  if (key.empty()) {
+    key = Crypto::RandomHex(32);
+    if (!WritePrivately(keyFile, key)) return false;
+  }
+  auto object = nlohmann::json::object();
+  for (const auto& [name, value] : content) object[name] = value ? nlohmann::json(*value) : nullptr;
+  return WritePrivately(sealedFile,
+                        Crypto::Seal(object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), key));
+}
+
+}  // namespace tez

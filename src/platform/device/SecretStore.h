@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/device/Keyring.h"
+#include "platform/scene/Worker.h"
+
+namespace tez {
+
+// Passwords and tokens, as Global<SecretStore>(). They go to the keyring when there is one that takes them, and else
+// to a sealed file that only the user can read. That file also notes which entries the keyring has, so that a start
+// never waits for a keyring that holds nothing of ours.
+class SecretStore {
+ public:
+  SecretStore();
+
+  // Before the first Load or Set. Only the real application has one, so no test reaches the developer's.
+  void UseKeyring(std::unique_ptr<Keyring> desktopKeyring) { keyring = std::move(desktopKeyring); }
+
+  // Fetches what the keyring holds, or answers at once when there is nothing to fetch. False when it stays shut.
+  void Load(std::function<void(bool loaded)> done);
+  // Empty when there is no such entry, or it has yet to be loaded.
+  std::string Get(const std::string& name) const;
+  // Get sees the value at once; `done` hears whether it was stored. The empty value deletes the entry.
+  void Set(const std::string& name, const std::string& value, std::function<void(bool stored)> done = {});
+
+ private:
+  // None stands for "in the keyring".
+  using Entries = std::map<std::string, std::optional<std::string>>;
+
+  Entries ReadFile() const;
+  bool WriteFile(const Entries& content) const;
+  bool Store(const std::string& name, const std::string& value, const std::stop_token& stop);
+
+  const std::filesystem::path sealedFile;
+  const std::filesystem::path keyFile;
+  std::unique_ptr<Keyring> keyring;
+  Entries entries;
+  // What the file says; the worker's own.
+  Entries stored;
+  Worker worker;
+};
+
+}  // namespace tez

@@ -1,0 +1,65 @@
+#include "platform/online/Transport.h"
+
+#include <optional>
+
+#include "platform/device/SiteSettings.h"
+#include "platform/online/Http.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EngineLog.h"
+#include "service/AccountService.h"
+#include "service/RemoteValues.h"
+
+namespace tez {
+namespace {
+
+class EmbeddedTransport final : public Transport {
+ public:
+  ServiceReply Send(const ServiceRequest& request, std::chrono::seconds, const std::stop_token&) override {
+    // This one needs no database, so the transport of the remote values never opens it.
+    if (request.operation == "config/read") return ReadRemoteValues(options.directory);
+    try {
+      if (!service) service.emplace(options);
+    } catch (const std::exception& failure) {
+      return {0, "cannot open the accounts in " + options.directory.string() + ": " + failure.what()};
+    }
+    return service->Handle(request);
+  }
+
+ private:
+  const AccountService::Options options{
+      .directory = Engine::Current().dataDir / "service",
+      .now = [&clock = Engine::Current().clock] { return std::chrono::system_clock::time_point(clock.UtcNow()); },
+      .facebook = Http::ConfiguredFacebookGraph(),
+      .logFailure = [](const std::string& problem) { EngineLog::Write(LogLevel::Error, problem); },
+  };
+  std::optional<AccountService> service;
+};
+
+class HttpTransport final : public Transport {
+ public:
+  ServiceReply Send(const ServiceRequest& request, std::chrono::seconds timeout, const std::stop_token& stop) override {
+    Http::Request post{
+        .url = settings.serverUrl + (settings.serverUrl.ends_with('/') ? "v1/" : "/v1/") + request.operation,
+        .headers = {{"Content-Type", "application/json"}},
+        .body = request.body,
+        .certificateFile = settings.serverCertificateFile,
+        .timeout = timeout,
+    };
+    if (!settings.serverAppSecret.empty()) post.headers.emplace_back("X-App-Secret", settings.serverAppSecret);
+    if (!request.sessionId.empty()) post.headers.emplace_back("Authorization", "Bearer " + request.sessionId);
+    Http::Response response = Http::Fetch(post, stop);
+    return {response.status, std::move(response.body)};
+  }
+
+ private:
+  const SiteSettings settings = Global<SiteSettings>();
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> Transport::Configured() {
+  if (Global<SiteSettings>().serverUrl.empty()) return std::make_unique<EmbeddedTransport>();
+  return std::make_unique<HttpTransport>();
+}
+
+}  // namespace tez
