@@ -28,6 +28,9 @@ class Clock {
   void Advance(double seconds);
   void SetUtc(UtcTime now);
 
+  // For a frame loop that has slept: the time since the last frame does not count as game time.
+  void SkipIdleTime() { lastFrame = RealTime(); }
+
   // 0 freezes routines, tweens and physics.
   float timeScale = 1;
 

@@ -78,6 +78,7 @@ void Engine::RunFrame() {
   if (nextScene) SwitchScene();
   routines.DropFinished();
   graveyard.clear();
+  frameEnded.Emit();
 }
 
 bool Engine::IsBusy() {
@@ -90,6 +91,12 @@ bool Engine::IsBusy() {
 void Engine::Post(std::function<void()> action) {
   const std::scoped_lock lock(postedMutex);
   posted.push_back(std::move(action));
+  if (waker) waker();
+}
+
+void Engine::SetWaker(std::function<void()> action) {
+  const std::scoped_lock lock(postedMutex);
+  waker = std::move(action);
 }
 
 void Engine::RunPosted() {

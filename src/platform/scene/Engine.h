@@ -41,6 +41,8 @@ class Engine {
 
   // Queues an action for the main thread's next frame. Safe to call from any thread.
   void Post(std::function<void()> action);
+  // Called after every Post, on the posting thread, for a frame loop that may be asleep.
+  void SetWaker(std::function<void()> action);
   // Runs the action on the first frame at or after that time of the calendar, whatever the time scale, and returns a
   // handle that cancels it when dropped.
   using Alarm = std::shared_ptr<void>;
@@ -61,6 +63,7 @@ class Engine {
   int targetFrameRate = 60;
   // Where the camera looks, in world units.
   Vec2 cameraPosition;
+  Signal<> frameEnded;
 
  private:
   friend class Component;
@@ -90,6 +93,7 @@ class Engine {
 
   std::mutex postedMutex;
   std::vector<std::function<void()>> posted;
+  std::function<void()> waker;
 
   std::vector<void*> globalsByType;
   std::vector<std::pair<std::size_t, std::shared_ptr<void>>> globalsInOrder;

@@ -1,0 +1,7 @@
+import QtQuick
+
+// Small print.
+Label {
+    size: Theme.smallSize
+    color: Theme.softText
+}

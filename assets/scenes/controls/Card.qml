@@ -1,0 +1,8 @@
+import QtQuick
+
+Surface {
+    radius: Theme.radius
+    color: Theme.card
+    borderColor: Theme.line
+    borderWidth: 2
+}

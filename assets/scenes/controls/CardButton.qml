@@ -1,0 +1,14 @@
+import QtQuick
+
+// A card that can be pressed. Its children are its content.
+Pressable {
+    id: control
+
+    property color color: Theme.card
+
+    background: Card {
+        radius: control.radius
+        color: control.down ? Qt.darker(control.color, 1.05) : control.color
+        borderColor: control.hovered ? Theme.faint : Theme.line
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+
+// A whole screen. Neither pointer nor keyboard reaches what lies beneath it.
+Item {
+    readonly property bool modal: true
+    property alias color: ground.color
+
+    anchors.fill: parent
+
+    Rectangle {
+        id: ground
+        // Wider than the canvas, for windows that are.
+        anchors.fill: parent
+        anchors.leftMargin: -6000
+        anchors.rightMargin: -6000
+        color: Theme.ground
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.ArrowCursor
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+}

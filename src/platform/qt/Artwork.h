@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+namespace tez {
+
+inline constexpr char kFontFamily[] = "Quicksand";
+
+// Turns sprites and lines of text into tinted images, and remembers the most recent ones.
+class Artwork {
+ public:
+  // Around every image, so that its edges stay smooth when it is turned.
+  static constexpr int kPadding = 2;
+
+  // A line of text at an em of 1, with the middle of its capitals' left edge at the origin and y downwards.
+  struct Lettering {
+    QPainterPath outline;
+    QRectF ink;
+    double width = 0;
+  };
+
+  static Artwork& Instance();
+
+  // The images are `size` plus the padding, and ignore the tint's alpha.
+  QImage SpriteImage(const QString& name, QSize size, QRgb tint);
+  // The text's ink, stretched over `size`.
+  QImage TextImage(const QString& text, QSize size, QRgb tint);
+  Lettering LetteringOf(const QString& text);
+
+ private:
+  struct Key {
+    bool isText;
+    QString content;
+    QSize size;
+    QRgb tint;
+
+    bool operator==(const Key&) const = default;
+    friend size_t qHash(const Key& key, size_t seed) {
+      return qHashMulti(seed, key.isText, key.content, key.size.width(), key.size.height(), key.tint);
+    }
+  };
+
+  QImage Image(const Key& key);
+  QImage Rasterise(const Key& key);
+
+  QCache<Key, QImage> images{6 << 20};
+  QCache<QString, Lettering> letterings{256};
+  QCache<QString, QSvgRenderer> documents{128};
+};
+
+}  // namespace tez

@@ -1,0 +1,45 @@
+#include "platform/qt/MainLoop.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QOpenGLContext>
+#include <QScreen>
+
+#include "platform/qt/Artwork.h"
+#include "platform/qt/FrameDriver.h"
+#include "platform/qt/Speaker.h"
+#include "platform/qt/Window.h"
+#include "platform/scene/Engine.h"
+
+namespace tez {
+namespace {
+
+// Qt itself gives up on a machine without OpenGL.
+void ChooseRenderer() {
+  if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) return;
+  if (!QOpenGLContext().create()) QQuickWindow::setSceneGraphBackend("software");
+}
+
+void ShrinkToScreen(QWindow& window) {
+  constexpr int kTitleBar = 48;
+  const QSize room = window.screen()->availableSize() - QSize(0, kTitleBar);
+  if (window.height() > room.height()) window.resize(window.size().scaled(room, Qt::KeepAspectRatio));
+}
+
+}  // namespace
+
+int RunMainLoop(Engine& engine) {
+  ChooseRenderer();
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  Window& window = Window::Instance();
+  window.setIcon(QPixmap::fromImage(Artwork::Instance().SpriteImage("logo", {128, 128}, qRgb(255, 255, 255))));
+  ShrinkToScreen(window);
+  // The first picture shows the first scene.
+  engine.RunFrame();
+  window.show();
+  FrameDriver driver(engine, window);
+  Speaker speaker;
+  return QGuiApplication::exec();
+}
+
+}  // namespace tez

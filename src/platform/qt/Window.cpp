@@ -1,0 +1,178 @@
+#include "platform/qt/Window.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlProperty>
+#include <QQuickImageProvider>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/qt/AlertDialog.h"
+#include "platform/qt/Artwork.h"
+#include "platform/qt/WorldItem.h"
+#include "platform/qt/quick/AppBridge.h"
+#include "platform/qt/quick/DrawingItem.h"
+#include "platform/qt/quick/SoftwareSurface.h"
+#include "platform/qt/quick/Stage.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Application.h"
+
+namespace tez {
+namespace {
+
+constexpr QSize kDefaultSize(540, 960);
+constexpr QSize kSmallestSize(270, 400);
+constexpr double kCanvasWidth = 640;
+constexpr double kLeastCanvasHeight = kCanvasWidth * 16 / 9;
+
+// Serves "image://sprite/<name>/<rrggbb>".
+class SpriteProvider final : public QQuickImageProvider {
+ public:
+  SpriteProvider() : QQuickImageProvider(Image) {}
+
+  QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override {
+    *size = wanted.expandedTo({1, 1});
+    const QRgb tint = id.section('/', -1).toUInt(nullptr, 16);
+    return Artwork::Instance()
+        .SpriteImage(id.section('/', 0, -2), *size, tint)
+        .copy({QPoint(Artwork::kPadding, Artwork::kPadding), *size});
+  }
+};
+
+bool RegisterTypes() {
+  qmlRegisterType<Stage>("Tezmind.Platform", 1, 0, "Stage");
+  qmlRegisterType<SoftwareSurface>("Tezmind.Platform", 1, 0, "SoftwareSurface");
+  qmlRegisterType<DrawingItem>("Tezmind.Platform", 1, 0, "DrawingItem");
+  qmlRegisterSingletonType<AppBridge>("Tezmind.Platform", 1, 0, "App",
+                                      [](QQmlEngine* qml, QJSEngine*) { return qml->findChild<AppBridge*>(); });
+  return true;
+}
+
+// The controls that the keyboard can reach: those that no modal item lies over.
+void CollectTabStops(QQuickItem& item, QList<QQuickItem*>& stops) {
+  if (!item.isVisible() || !item.isEnabled()) return;
+  if (item.property("modal").toBool()) stops.clear();
+  if (item.activeFocusOnTab()) stops.append(&item);
+  QList<QQuickItem*> children = item.childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  for (QQuickItem* child : children) CollectTabStops(*child, stops);
+}
+
+bool IsBackKey(const QKeyEvent& event) { return event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back; }
+
+}  // namespace
+
+Window& Window::Instance() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    throw std::logic_error("Scenes need a window: start the GUI application first");
+  }
+  return Global<Window>();
+}
+
+Window::Window() : bridge(new AppBridge), world(new WorldItem(contentItem())) {
+  [[maybe_unused]] static const bool registered = RegisterTypes();
+  QFont font(kFontFamily);
+  // Hinted advances would space the letters unevenly on the scaled canvas.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  QGuiApplication::setFont(font);
+  // Made here, because painting may happen on the render thread.
+  Artwork::Instance();
+
+  bridge->setParent(&qml);
+  QQmlEngine::setObjectOwnership(bridge, QQmlEngine::CppOwnership);
+  qml.addImportPath("qrc:/scenes");
+  qml.addImageProvider("sprite", new SpriteProvider);
+
+  canvas = Create("SceneCanvas", *contentItem());
+  setColor(canvas->property("ground").value<QColor>());
+  world->setFillColor(color());
+
+  setTitle("Tezmind");
+  setMinimumSize(kSmallestSize);
+  resize(kDefaultSize);
+  LayOut();
+
+  Alerts::Instance().changed.Connect(*this, [this] { ShowAlerts(); });
+  Engine::Current().frameEnded.Connect(*this, [this] {
+    world->Refresh();
+    ShowAlerts();
+  });
+}
+
+Window::~Window() {
+  hide();
+  alertDialog.reset();
+  // The scenes go before the QML engine that made them.
+  delete canvas;
+}
+
+QQuickItem& Window::Load(std::string_view file, QQuickItem* slot) {
+  return *Create(QString::fromUtf8(file.data(), qsizetype(file.size())), slot ? *slot : *canvas);
+}
+
+QQuickItem* Window::Create(const QString& file, QQuickItem& parent) {
+  QQmlComponent component(&qml, QUrl("qrc:/scenes/Tezmind/" + file + ".qml"));
+  auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(qml.rootContext())) : nullptr;
+  if (!item) {
+    throw std::runtime_error(("The scene " + file + " does not load: " + component.errorString()).toStdString());
+  }
+  item->setParent(&parent);
+  item->setParentItem(&parent);
+  if (&parent != contentItem()) QQmlProperty::write(item, "anchors.fill", QVariant::fromValue(&parent));
+  component.completeCreate();
+  return item;
+}
+
+void Window::LayOut() {
+  const double scale = std::min(width() / kCanvasWidth, height() / kLeastCanvasHeight);
+  if (scale <= 0) return;
+  const double left = std::floor((width() - kCanvasWidth * scale) / 2);
+  bridge->SetScale(scale);
+  canvas->setScale(scale);
+  canvas->setPosition({left, 0});
+  canvas->setSize({kCanvasWidth, height() / scale});
+  world->setPosition({left, 0});
+  world->setSize({width() - 2 * left, double(height())});
+}
+
+void Window::ShowAlerts() {
+  if (!alertDialog && Alerts::Instance().Current()) alertDialog = std::make_unique<AlertDialog>();
+}
+
+bool Window::event(QEvent* event) {
+  if (event->type() != QEvent::Close) return QQuickWindow::event(event);
+  event->ignore();
+  Application::Instance().RequestQuit();
+  return true;
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+  QQuickWindow::resizeEvent(event);
+  LayOut();
+  world->Refresh();
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  if (IsBackKey(*event)) return;
+  QList<QQuickItem*> stops;
+  CollectTabStops(*canvas, stops);
+  const qsizetype current = stops.indexOf(activeFocusItem());
+  const bool backwards = event->key() == Qt::Key_Backtab;
+  if (event->key() != Qt::Key_Tab && !backwards) {
+    if (current >= 0) QQuickWindow::keyPressEvent(event);
+  } else if (!stops.isEmpty()) {
+    const qsizetype next = backwards ? std::max<qsizetype>(current, 0) + stops.size() - 1 : current + 1;
+    stops[next % stops.size()]->forceActiveFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  }
+}
+
+void Window::keyReleaseEvent(QKeyEvent* event) {
+  if (!IsBackKey(*event)) {
+    QQuickWindow::keyReleaseEvent(event);
+  } else if (!event->isAutoRepeat()) {
+    Application::Instance().PressBack();
+  }
+}
+
+}  // namespace tez

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <memory>
+#include <string_view>
+
+#include "platform/scene/Lifetime.h"
+
+namespace tez {
+
+class AlertDialog;
+class AppBridge;
+class WorldItem;
+
+// The one window: the world, and above it the canvas that the scene views fill. The canvas is 640 units wide and at
+// least 9:16, scaled to the window and centred in it.
+class Window final : public QQuickWindow, public Lifetime {
+ public:
+  // Made, still hidden, on first use. Needs a QGuiApplication.
+  static Window& Instance();
+
+  Window();
+  ~Window() override;
+
+  // Makes the root item of a file of assets/scenes, filling `slot` or else the canvas.
+  QQuickItem& Load(std::string_view file, QQuickItem* slot);
+  WorldItem& World() const { return *world; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  QQuickItem* Create(const QString& file, QQuickItem& parent);
+  void LayOut();
+  void ShowAlerts();
+
+  QQmlEngine qml;
+  AppBridge* bridge;
+  WorldItem* world;
+  QQuickItem* canvas = nullptr;
+  std::unique_ptr<AlertDialog> alertDialog;
+};
+
+}  // namespace tez

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QQuickItem>
+
+namespace tez {
+
+// `App` in QML: all that a scene may ask of the program.
+class AppBridge : public QObject {
+  Q_OBJECT
+  // Window pixels to a unit of the canvas.
+  Q_PROPERTY(double scale MEMBER scale NOTIFY scaleChanged)
+
+ public:
+  void SetScale(double value);
+
+  Q_INVOKABLE QString text(const QString& term) const;
+  Q_INVOKABLE void trigger(QQuickItem* control, const QString& action, int argument) const;
+
+ Q_SIGNALS:
+  void scaleChanged();
+
+ private:
+  double scale = 1;
+};
+
+}  // namespace tez

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/Global.h"
+#include "platform/scene/Signal.h"
+
+namespace tez {
+
+// What the game and the desktop around it ask of each other. It works without a window.
+class Application {
+ public:
+  static Application& Instance() { return Global<Application>(); }
+
+  // Sends the application to the background. The program exits once nothing holds it, or after a few seconds.
+  void RequestQuit();
+  bool IsQuitRequested() const { return quitRequested; }
+
+  // Keep one for as long as work is under way that an exit should wait for.
+  using QuitHold = std::shared_ptr<void>;
+  [[nodiscard]] QuitHold HoldQuit() const { return hold; }
+  bool IsQuitHeld() const { return hold.use_count() > 1; }
+
+  // Closes the alert that is showing, or else tells `backPressed`.
+  void PressBack() const;
+  Signal<> backPressed;
+
+ private:
+  bool quitRequested = false;
+  QuitHold hold = std::make_shared<char>();
+};
+
+}  // namespace tez

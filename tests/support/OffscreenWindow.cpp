@@ -1,0 +1,197 @@
+#include "support/OffscreenWindow.h"
+
+#include <QAnimationDriver>
+#include <QGuiApplication>
+#include <QTest>
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/qt/WidgetState.h"
+#include "platform/qt/Window.h"
+#include "platform/qt/WorldItem.h"
+#include "platform/scene/Engine.h"
+
+namespace tez {
+namespace {
+
+void StartApplication() {
+  if (QCoreApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  static int count = 1;
+  static char name[] = "tezmind";
+  static char* arguments[] = {name, nullptr};
+  // Never destroyed: Qt cannot be shut down from a static destructor.
+  new QGuiApplication(count, arguments);
+}
+
+void DeliverEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Collect(QQuickItem& scope, const QStringList& path, QList<QQuickItem*>& found) {
+  for (QQuickItem* child : scope.childItems()) {
+    if (!child->isVisible()) continue;
+    if (child->objectName() != path.first()) {
+      Collect(*child, path, found);
+    } else if (path.size() > 1) {
+      Collect(*child, path.mid(1), found);
+    } else {
+      found.append(child);
+    }
+  }
+}
+
+QPointF CentreOf(const QQuickItem& item) { return item.mapToScene(item.boundingRect().center()); }
+
+QList<QQuickItem*> FindAll(std::string_view name) {
+  QList<QQuickItem*> found;
+  Collect(*Window::Instance().contentItem(), QString::fromStdString(std::string(name)).split('/'), found);
+  std::ranges::stable_sort(found, {}, [](const QQuickItem* item) { return qRound(CentreOf(*item).y()); });
+  return found;
+}
+
+QQuickItem& Find(std::string_view name, int nth) {
+  QQuickItem* item = FindAll(name).value(nth);
+  if (!item) throw std::runtime_error("Nothing visible is named " + std::string(name));
+  return *item;
+}
+
+void ScrollIntoView(const QQuickItem& item) {
+  for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
+    if (!view->inherits("QQuickFlickable")) continue;
+    const QRectF place = view->mapRectFromItem(&item, item.boundingRect());
+    const double distance = std::min(place.top(), std::max(0.0, place.bottom() - view->height()));
+    view->setProperty("contentY", view->property("contentY").toDouble() + distance);
+  }
+}
+
+void CollectUnbound(const QQuickItem& item, std::vector<std::string>& unbound) {
+  const QString action = item.property("actionName").toString();
+  if (action.isEmpty() ? item.inherits("QQuickAbstractButton") : !FindAction(item, action)) {
+    unbound.push_back((item.objectName() + " \"" + item.property("text").toString() + "\": " + action).toStdString());
+  }
+  for (const QQuickItem* child : item.childItems()) CollectUnbound(*child, unbound);
+}
+
+QPoint ToWindow(Vec2 worldPoint) {
+  const WorldItem& world = Window::Instance().World();
+  return world.mapToScene(world.Camera().map(QPointF(worldPoint.x, worldPoint.y))).toPoint();
+}
+
+}  // namespace
+
+class OffscreenWindow::Animations final : public QAnimationDriver {
+ public:
+  qint64 elapsed() const override { return qRound64((Engine::Current().clock.RealTime() - startedAt) * 1000); }
+
+ protected:
+  void start() override {
+    startedAt = Engine::Current().clock.RealTime();
+    QAnimationDriver::start();
+  }
+
+ private:
+  double startedAt = 0;
+};
+
+OffscreenWindow::OffscreenWindow() {
+  StartApplication();
+  Window& window = Window::Instance();
+  animations = std::make_unique<Animations>();
+  animations->install();
+  window.show();
+  window.requestActivate();
+  QCoreApplication::processEvents();
+  Engine::Current().frameEnded.Connect(*this, [this] {
+    DeliverEvents();
+    if (animations->isRunning()) animations->advance();
+  });
+}
+
+OffscreenWindow::~OffscreenWindow() = default;
+
+void OffscreenWindow::Resize(int width, int height) {
+  Window::Instance().resize(width, height);
+  QCoreApplication::processEvents();
+}
+
+void OffscreenWindow::Render() {
+  DeliverEvents();
+  Window::Instance().World().Refresh();
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&Window::Instance(), &request);
+}
+
+void OffscreenWindow::Click(std::string_view name, int nth) {
+  Render();
+  const QQuickItem& item = Find(name, nth);
+  ScrollIntoView(item);
+  QTest::mouseClick(&Window::Instance(), Qt::LeftButton, {}, CentreOf(item).toPoint());
+}
+
+void OffscreenWindow::ClickWorld(Vec2 point) {
+  Render();
+  QTest::mouseClick(&Window::Instance(), Qt::LeftButton, {}, ToWindow(point));
+}
+
+void OffscreenWindow::Scroll(std::string_view name, int notches) {
+  Render();
+  const QPointF at = CentreOf(Find(name, 0));
+  QWheelEvent wheel(at, at, {}, {0, -notches * QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&Window::Instance(), &wheel);
+}
+
+void OffscreenWindow::Type(std::string_view name, std::string_view text) {
+  Click(name);
+  Window& window = Window::Instance();
+  QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_Delete);
+  for (const QChar letter : QString::fromStdString(std::string(text))) {
+    QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, QString(letter), {});
+  }
+}
+
+void OffscreenWindow::Press(Key key) {
+  constexpr Qt::Key kCodes[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
+  QTest::keyClick(&Window::Instance(), kCodes[static_cast<int>(key)]);
+}
+
+int OffscreenWindow::Count(std::string_view name) { return static_cast<int>(FindAll(name).size()); }
+
+std::string OffscreenWindow::Property(std::string_view name, const char* property, int nth) {
+  Render();
+  return Find(name, nth).property(property).toString().toStdString();
+}
+
+Bounds OffscreenWindow::WorldBoundsOf(std::string_view name, int nth) {
+  Render();
+  const QQuickItem& item = Find(name, nth);
+  const WorldItem& world = Window::Instance().World();
+  const QRectF area = world.Camera().inverted().mapRect(world.mapRectFromItem(&item, item.boundingRect()));
+  return {{float(area.left()), float(area.top())}, {float(area.right()), float(area.bottom())}};
+}
+
+Color OffscreenWindow::ColorAt(Vec2 worldPoint) {
+  Render();
+  const QColor color = Window::Instance().grabWindow().pixelColor(ToWindow(worldPoint));
+  return Color::Rgb(color.red(), color.green(), color.blue());
+}
+
+std::vector<std::string> OffscreenWindow::UnboundControls() {
+  Render();
+  std::vector<std::string> unbound;
+  CollectUnbound(*Window::Instance().contentItem(), unbound);
+  return unbound;
+}
+
+void OffscreenWindow::SavePng(const std::filesystem::path& file) {
+  Render();
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  if (!Window::Instance().grabWindow().save(QString::fromStdString(file), "PNG")) {
+    throw std::runtime_error("Cannot write " + file.string());
+  }
+}
+
+}  // namespace tez

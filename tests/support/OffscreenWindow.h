@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Geometry.h"
+#include "platform/scene/Lifetime.h"
+
+namespace tez {
+
+// The real window of the current engine, with no display, and a hand to work it. Its QML animations follow the
+// engine's clock. Make it before the first scene view, and drop it before the engine.
+//
+// A name is an objectName, or a path of them such as "pausePanel/close". Only visible items count; `nth` picks among
+// several from top to bottom. Asking for one that is not there throws.
+class OffscreenWindow final : public Lifetime {
+ public:
+  enum class Key { Tab, Backtab, Enter, Space, Escape };
+
+  OffscreenWindow();
+  ~OffscreenWindow();
+
+  void Resize(int width, int height);
+
+  // Real pointer events at the item's centre, so that whatever covers it gets the click. Scrolls it into view first.
+  void Click(std::string_view name, int nth = 0);
+  void ClickWorld(Vec2 point);
+  // Turns the wheel over the item; positive notches move down the page.
+  void Scroll(std::string_view name, int notches);
+  // Clicks the field and replaces its text.
+  void Type(std::string_view name, std::string_view text);
+  void Press(Key key);
+
+  int Count(std::string_view name);
+  bool IsVisible(std::string_view name) { return Count(name) > 0; }
+  std::string Text(std::string_view name, int nth = 0) { return Property(name, "text", nth); }
+  std::string Property(std::string_view name, const char* property, int nth = 0);
+  // The part of the world that the item lies over.
+  Bounds WorldBoundsOf(std::string_view name, int nth = 0);
+  // What is drawn at a point of the world.
+  Color ColorAt(Vec2 worldPoint);
+  // The loaded controls, visible or not, that have no action or one that nothing is bound to.
+  std::vector<std::string> UnboundControls();
+
+  // Draws a frame, as the window would after the engine's.
+  void Render();
+  void SavePng(const std::filesystem::path& file);
+
+ private:
+  class Animations;
+  std::unique_ptr<Animations> animations;
+};
+
+}  // namespace tez
