@@ -7,9 +7,13 @@ function(tez_export_headers target name)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
+# Makes a program that links the library keep all of it, so that what only announces itself to a registry is not dropped.
+function(tez_keep_whole target)
+  set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES_DIRECT $<TARGET_OBJECTS:${target}>)
+endfunction()
+
 # Builds every source below the current folder as the library tez_<name>. Further arguments are those of
-# target_link_libraries. With SELF_REGISTERING, a program that links the library keeps all of it, so that games and
-# scenes which only announce themselves to a registry are not dropped.
+# target_link_libraries. SELF_REGISTERING applies tez_keep_whole.
 function(tez_add_layer name)
   cmake_parse_arguments(arg "SELF_REGISTERING" "" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
@@ -18,6 +22,6 @@ function(tez_add_layer name)
   tez_export_headers(tez_${name} ${name})
   target_link_libraries(tez_${name} ${arg_UNPARSED_ARGUMENTS})
   if(arg_SELF_REGISTERING)
-    set_target_properties(tez_${name} PROPERTIES INTERFACE_LINK_LIBRARIES_DIRECT $<TARGET_OBJECTS:tez_${name}>)
+    tez_keep_whole(tez_${name})
   endif()
 endfunction()

@@ -30,6 +30,7 @@ DrawItem Drawable::ToDrawItem() const {
   item.color = color * tint;
   item.cornerRadius *= thinnest;
   item.stroke *= thinnest;
+  item.layer = layer;
   item.group = &object;
   return item;
 }

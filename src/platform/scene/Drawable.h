@@ -35,6 +35,7 @@ struct DrawItem {
   float cornerRadius = 0;
   float stroke = 0;
   TextAlign align = TextAlign::Center;
+  SortingLayer layer = SortingLayer::Static;
   // The same for all parts of one scene object. Only for comparing.
   const void* group = nullptr;
 

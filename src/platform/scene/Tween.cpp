@@ -21,10 +21,6 @@ float Eased(Ease ease, double progress) {
   return static_cast<float>(kCurves[static_cast<int>(ease)].valueForProgress(progress));
 }
 
-Motion Of(const Lifetime& target, const SceneObject* object, std::vector<Motion::Channel> channels, float seconds) {
-  return {.target = target, .object = object, .channels = std::move(channels), .seconds = seconds};
-}
-
 }  // namespace
 
 struct Tween::Timeline {
@@ -74,40 +70,36 @@ Motion Motion::OnUpdate(std::function<void()> action) && {
 }
 
 Motion MoveTo(SceneObject& object, Vec2 position, float seconds) {
-  return Of(object, &object, {{&object.position.x, position.x}, {&object.position.y, position.y}}, seconds);
+  return {object, {{&object.position.x, position.x}, {&object.position.y, position.y}}, seconds};
 }
 
-Motion MoveXTo(SceneObject& object, float x, float seconds) {
-  return Of(object, &object, {{&object.position.x, x}}, seconds);
-}
+Motion MoveXTo(SceneObject& object, float x, float seconds) { return {object, {{&object.position.x, x}}, seconds}; }
 
-Motion MoveYTo(SceneObject& object, float y, float seconds) {
-  return Of(object, &object, {{&object.position.y, y}}, seconds);
-}
+Motion MoveYTo(SceneObject& object, float y, float seconds) { return {object, {{&object.position.y, y}}, seconds}; }
 
 Motion ScaleTo(SceneObject& object, float scale, float seconds) {
-  return Of(object, &object, {{&object.scale.x, scale}, {&object.scale.y, scale}}, seconds);
+  return {object, {{&object.scale.x, scale}, {&object.scale.y, scale}}, seconds};
 }
 
 Motion ScaleTo(Drawable& drawable, Vec2 scale, float seconds) {
-  return Of(drawable, &drawable.Object(), {{&drawable.scale.x, scale.x}, {&drawable.scale.y, scale.y}}, seconds);
+  return {drawable, {{&drawable.scale.x, scale.x}, {&drawable.scale.y, scale.y}}, seconds};
 }
 
 Motion RotateTo(SceneObject& object, float degrees, float seconds) {
-  return Of(object, &object, {{&object.rotation, degrees}}, seconds);
+  return {object, {{&object.rotation, degrees}}, seconds};
 }
 
 Motion FadeTo(Drawable& drawable, float alpha, float seconds) {
-  return Of(drawable, &drawable.Object(), {{&drawable.color.a, alpha}}, seconds);
+  return {drawable, {{&drawable.color.a, alpha}}, seconds};
 }
 
 Motion ColorTo(Drawable& drawable, Color color, float seconds) {
   Color& own = drawable.color;
-  return Of(drawable, &drawable.Object(), {{&own.r, color.r}, {&own.g, color.g}, {&own.b, color.b}}, seconds);
+  return {drawable, {{&own.r, color.r}, {&own.g, color.g}, {&own.b, color.b}}, seconds};
 }
 
 Motion Animate(const Lifetime& owner, float& value, float to, float seconds) {
-  return Of(owner, nullptr, {{&value, to}}, seconds);
+  return {owner, {{&value, to}}, seconds};
 }
 
 Tween Tween::Append(Motion motion) const {
@@ -169,7 +161,7 @@ Tween Play(Motion motion) {
   return tween.Append(std::move(motion));
 }
 
-void KillTweens(const SceneObject& object) { Global<TweenPlayer>().Kill(object); }
+void KillTweens(const Lifetime& target) { Global<TweenPlayer>().Kill(target); }
 
 Tween TweenPlayer::Add(const Lifetime& owner) {
   Tween tween;
@@ -179,10 +171,10 @@ Tween TweenPlayer::Add(const Lifetime& owner) {
   return tween;
 }
 
-void TweenPlayer::Kill(const SceneObject& object) {
-  const auto movesObject = [&](const auto& track) { return track.motion.target && track.motion.object == &object; };
+void TweenPlayer::Kill(const Lifetime& target) {
+  const auto changesTarget = [&](const auto& track) { return track.motion.target.Get() == &target; };
   for (const Tween& tween : tweens) {
-    if (std::ranges::any_of(tween.timeline->tracks, movesObject)) tween.Kill();
+    if (std::ranges::any_of(tween.timeline->tracks, changesTarget)) tween.Kill();
   }
 }
 

@@ -26,8 +26,6 @@ struct [[nodiscard]] Motion {
 
   // The owner of the numbers: when it dies the motion stops.
   Weak<const Lifetime> target;
-  // The object that KillTweens finds this motion by. Only for comparing.
-  const SceneObject* object = nullptr;
   std::vector<Channel> channels;
   float seconds = 0;
   Ease ease = Ease::OutQuad;
@@ -81,14 +79,15 @@ class Tween {
 // An empty timeline that ends with its owner.
 Tween Sequence(const Lifetime& owner);
 Tween Play(Motion motion);
-// Kills every tween that holds a motion of the object or of one of its drawables.
-void KillTweens(const SceneObject& object);
+// Kills every tween that holds a motion of the target. An object's moves and its drawables' fades have different
+// targets.
+void KillTweens(const Lifetime& target);
 
 // Advances the tweens once per frame, oldest first.
 class TweenPlayer {
  public:
   Tween Add(const Lifetime& owner);
-  void Kill(const SceneObject& object);
+  void Kill(const Lifetime& target);
   bool IsBusy() const { return !tweens.empty(); }
 
   // Tweens made after BeginFrame start with the next frame.
