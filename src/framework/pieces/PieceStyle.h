@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/pieces/Appearance.h"
+
+// How the parts of a piece are drawn, on the board and in pictures alike. Sizes are in world units.
+namespace tez::PieceStyle {
+
+inline constexpr float kFaceAlpha = 0.5f;
+
+inline constexpr float kLabelSize = 0.46f;
+inline constexpr float kLabelWidth = 0.58f;
+
+inline constexpr const char* kMarkerSprite = "Sprite_Shape_Circle";
+inline constexpr Vec2 kMarkerOffset{0.33f, 0.35f};
+inline constexpr Vec2 kMarkerSize{0.37f, 0.37f};
+inline constexpr float kLetterSize = 0.28f;
+
+// A label sits where its shape is widest.
+constexpr Vec2 LabelOffset(TezShapeType shape) {
+  if (shape == TezShapeType::Triangle) return {0, -0.14f};
+  if (shape == TezShapeType::TriangleFlipped) return {0, 0.06f};
+  return {};
+}
+
+// Whichever of dark and white reads better on the ink.
+constexpr Color LabelColorOn(Color ink) {
+  const float brightness = 0.2126f * ink.r + 0.7152f * ink.g + 0.0722f * ink.b;
+  return brightness > 0.55f ? Color::Rgb(40, 46, 62) : kWhite;
+}
+
+}  // namespace tez::PieceStyle
