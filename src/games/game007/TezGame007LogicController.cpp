@@ -1,0 +1,89 @@
+// Quick Count: scatters of objects follow one another. Tap when one holds exactly the named number of targets.
+
+#include "framework/TezMiniGame.h"
+#include "framework/rules/Target.h"
+#include "games/game007/Levels.h"
+
+namespace tez::game007 {
+namespace {
+
+constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds, .perLevel = 0.05, .cap = 25};
+// From this scatter on the wanted count is ever more likely to be forced, and at the last it is certain.
+constexpr int kFirstBoringScatter = 6;
+constexpr int kLastScatter = 9;
+
+class TezGame007LogicController final : public TezMiniGame {
+  Routine Init() override {
+    AddTapCatcher();
+    co_await NextFrame();
+  }
+
+  Routine ShowQuestion() override {
+    InitValues();
+    InitPieces();
+    PlacePieces();
+    UpdateInstructions();
+    co_await Seconds(1);
+    co_await StartPieces();
+  }
+
+  Routine StepQuestion() override {
+    ResetPieces();
+    InitPieces();
+    PlacePieces();
+    co_await Seconds(QuestionPreWaitTime());
+    co_await StartPieces();
+  }
+
+  void InitValues() {
+    level = BeginQuestion(kLevels);
+    boredomCounter = 0;
+    target = Target::Draw(kCommonLadder.At(level.modelList), level.questionType);
+    countNeeded = Random::Range(level.minObjects - 2, (level.minObjects + level.maxObjects) / 2);
+  }
+
+  void InitPieces() override {
+    int objects = Random::Range(level.minObjects, level.maxObjects);
+    if (countNeeded >= objects) objects = countNeeded + Random::Range(2, 5);
+
+    countGenerated = Random::Range(countNeeded - 2, countNeeded + 2);
+    if (++boredomCounter >= kFirstBoringScatter && Random::Range(0, kLastScatter + 1 - boredomCounter) == 0) {
+      countGenerated = countNeeded;
+    }
+
+    const Looks pool = kCommonLadder.At(level.modelList).AllLooks();
+    const Looks misleads = Shuffled(target.MisleadLooks(pool, level.similarityChallenge));
+    const Looks answers = Shuffled(target.AnswerLooks(pool));
+    board.Add(DrawLooks(answers, countGenerated, level.uniqueAnswerObjects));
+    board.Add(DrawLooks(misleads, objects - countGenerated, level.uniqueMisleadObjects));
+    SetTappable(board, false);
+  }
+
+  void PlacePieces() override { PlacePiecesRandomly(Shuffled(board)); }
+
+  void UpdateInstructions() override {
+    ConfigureUIText(Instruction("text1", {{"NUMBER", std::to_string(countNeeded)}, {"NAME", target.Name()}}), false);
+  }
+
+  Routine WaitForInput() override {
+    const int seconds = IsTheMoment() ? (level.minWaitTime + level.maxWaitTime) / 2
+                                      : Random::Range(level.minWaitTime, level.maxWaitTime);
+    return WaitForInputThreshold(seconds, [this] { IsTheMoment() ? Miss() : NextStep(); });
+  }
+
+  void Process(TezGamePiece&) override { Answer(IsTheMoment(), Grade(kGrade, StepQuestionTimeSpent())); }
+
+  bool IsTheMoment() const { return countGenerated == countNeeded; }
+
+  DifficultyLevelData level{};
+  Target target;
+  int countNeeded = 0;
+  int countGenerated = 0;
+  // The scatters of this question so far.
+  int boredomCounter = 0;
+};
+
+const GameTemplate<TezGame007LogicController> kTemplate(TezGameType::Game007);
+
+}  // namespace
+}  // namespace tez::game007
