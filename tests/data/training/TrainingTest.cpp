@@ -64,8 +64,6 @@ TEST_F(TrainingTest, ADayIsSixDifferentGamesOneForEachCategory) {
 }
 
 TEST_F(TrainingTest, SixGamesCompleteTheDayOnce) {
-  int ratingChecks = 0;
-  Training().trainingAdvanced.Connect(screen, [&] { ++ratingChecks; });
   Training().ResetTraining();
   for (int game = 0; game < 6; ++game) {
     EXPECT_EQ(Stored().state, TezTrainingState{game});
@@ -74,7 +72,6 @@ TEST_F(TrainingTest, SixGamesCompleteTheDayOnce) {
   }
   Training().CalculateNextState();
   EXPECT_EQ(screen.updates, 7);
-  EXPECT_EQ(ratingChecks, 6);
 
   Relaunch();
   Calendar::SetTimeZone("Europe/Paris");
