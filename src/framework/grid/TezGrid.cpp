@@ -34,6 +34,14 @@ std::vector<Vec2> TezGrid::Positions(std::span<const int> indices) const {
   return positions;
 }
 
+std::vector<Vec2> TezGrid::Block(GridCoordinate bottomLeft, GridCoordinate topRight) const {
+  std::vector<Vec2> positions;
+  for (int row = bottomLeft.row; row <= topRight.row; ++row) {
+    for (int col = bottomLeft.col; col <= topRight.col; ++col) positions.push_back(PositionOf(col, row));
+  }
+  return positions;
+}
+
 Cells TezGrid::Neighbors(const TezGridPoint& cell) {
   constexpr GridCoordinate kNeighborsOffset[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
   Cells neighbors;

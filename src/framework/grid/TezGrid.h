@@ -65,6 +65,10 @@ class TezGrid {
   Vec2 PositionOf(int index) const { return gridPoints.at(index).worldPosition; }
   std::vector<Vec2> Positions() const;
   std::vector<Vec2> Positions(std::span<const int> indices) const;
+  // Those of the block between the two corners, both included.
+  std::vector<Vec2> Block(GridCoordinate bottomLeft, GridCoordinate topRight) const;
+  std::vector<Vec2> LeftHalf() const { return Block({0, 0}, {cols / 2 - 1, RowCount() - 1}); }
+  std::vector<Vec2> RightHalf() const { return Block({cols - cols / 2, 0}, {cols - 1, RowCount() - 1}); }
 
   // The free cells below, right of, above and left of the cell, in that order.
   Cells Neighbors(const TezGridPoint& cell);

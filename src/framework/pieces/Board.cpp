@@ -18,6 +18,11 @@ void SetTappable(const Pieces& pieces, bool tappable) {
   for (TezGamePiece* piece : pieces) piece->SetTappable(tappable);
 }
 
+void Vanish(TezGamePiece& piece) {
+  KillTweens(piece.Object());
+  piece.Object().SetActive(false);
+}
+
 bool Contains(const Pieces& pieces, const TezGamePiece& piece) {
   return std::ranges::find(pieces, &piece) != pieces.end();
 }

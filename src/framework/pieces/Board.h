@@ -13,6 +13,8 @@ inline constexpr float gamePieceFadeTime = 0.1f;
 void ShowAll(const Pieces& pieces);
 void HideAll(const Pieces& pieces);
 void SetTappable(const Pieces& pieces, bool tappable);
+// Gone at once, without a fade, and so are its moves. It stays on its board.
+void Vanish(TezGamePiece& piece);
 bool Contains(const Pieces& pieces, const TezGamePiece& piece);
 
 // The pieces of the current question, in the order they were added. Pointers to them are good until they are removed.

@@ -1,6 +1,7 @@
 #include "framework/pieces/Scenery.h"
 
-#include "platform/scene/SceneObject.h"
+#include "framework/pieces/Board.h"
+#include "platform/scene/Tween.h"
 
 namespace tez::Scenery {
 namespace {
@@ -31,5 +32,7 @@ Line& AddCenterLine(SceneObject& parent, Bounds area) {
 Label& AddCaption(SceneObject& parent, std::string text, Vec2 position, float fontSize) {
   return Add<Label>(parent, position, kSlate, 2, std::move(text), fontSize);
 }
+
+void FadeIn(Drawable& backdrop) { Play(FadeTo(backdrop, std::exchange(backdrop.color.a, 0), gamePieceFadeTime)); }
 
 }  // namespace tez::Scenery

@@ -18,4 +18,7 @@ Line& AddRule(SceneObject& parent, Vec2 from, Vec2 to);
 Line& AddCenterLine(SceneObject& parent, Bounds area);
 Label& AddCaption(SceneObject& parent, std::string text, Vec2 position, float fontSize = 0.45f);
 
+// Makes a backdrop that was just added come in as the pieces do.
+void FadeIn(Drawable& backdrop);
+
 }  // namespace tez::Scenery

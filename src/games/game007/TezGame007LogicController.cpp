@@ -1,6 +1,6 @@
 // Quick Count: scatters of objects follow one another. Tap when one holds exactly the named number of targets.
 
-#include "framework/TezMiniGame.h"
+#include "framework/TezStreamGame.h"
 #include "framework/rules/Target.h"
 #include "games/game007/Levels.h"
 
@@ -12,30 +12,13 @@ constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds, .perLevel = 0.05, .ca
 constexpr int kFirstBoringScatter = 6;
 constexpr int kLastScatter = 9;
 
-class TezGame007LogicController final : public TezMiniGame {
+class TezGame007LogicController final : public TezStreamGame {
   Routine Init() override {
     AddTapCatcher();
     co_await NextFrame();
   }
 
-  Routine ShowQuestion() override {
-    InitValues();
-    InitPieces();
-    PlacePieces();
-    UpdateInstructions();
-    co_await Seconds(1);
-    co_await StartPieces();
-  }
-
-  Routine StepQuestion() override {
-    ResetPieces();
-    InitPieces();
-    PlacePieces();
-    co_await Seconds(QuestionPreWaitTime());
-    co_await StartPieces();
-  }
-
-  void InitValues() {
+  void InitValues() override {
     level = BeginQuestion(kLevels);
     boredomCounter = 0;
     target = Target::Draw(kCommonLadder.At(level.modelList), level.questionType);
@@ -66,9 +49,7 @@ class TezGame007LogicController final : public TezMiniGame {
   }
 
   Routine WaitForInput() override {
-    const int seconds = IsTheMoment() ? (level.minWaitTime + level.maxWaitTime) / 2
-                                      : Random::Range(level.minWaitTime, level.maxWaitTime);
-    return WaitForInputThreshold(seconds, [this] { IsTheMoment() ? Miss() : NextStep(); });
+    return WaitForInputThreshold(DrawWaitTime(level, IsTheMoment()), [this] { IsTheMoment() ? Miss() : NextStep(); });
   }
 
   void Process(TezGamePiece&) override { Answer(IsTheMoment(), Grade(kGrade, StepQuestionTimeSpent())); }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/TezMiniGame.h"
+
+namespace tez {
+
+// A mini-game whose question is a stream of items, one to a step. Each stays for a few seconds, and then the next
+// comes. InitPieces and PlacePieces make one item.
+class TezStreamGame : public TezMiniGame {
+ protected:
+  // Sets up what holds for the whole question, starting with BeginQuestion.
+  virtual void InitValues() = 0;
+
+  // The instruction, a second to read it, and the first item.
+  Routine ShowQuestion() override {
+    InitValues();
+    InitPieces();
+    PlacePieces();
+    UpdateInstructions();
+    co_await Seconds(1);
+    co_await StartPieces();
+  }
+
+  // The next item, after the pre-wait.
+  Routine StepQuestion() override {
+    ResetPieces();
+    InitPieces();
+    PlacePieces();
+    co_await Seconds(QuestionPreWaitTime());
+    co_await StartPieces();
+  }
+
+  // The whole seconds that an item stays: the middle of the level's range for one that the player is waiting for, and
+  // a draw from the range for any other.
+  template <class Row>
+  static int DrawWaitTime(const Row& level, bool isAwaited) {
+    return isAwaited ? (level.minWaitTime + level.maxWaitTime) / 2
+                     : Random::Range(level.minWaitTime, level.maxWaitTime);
+  }
+};
+
+}  // namespace tez
