@@ -36,12 +36,12 @@ void TezUserInfo::ResetModel(std::optional<TezUserInfoModel> newModel) {
 }
 
 void TezUserInfo::AddFavoriteGame(TezGameType gameType) {
-  model.favoriteGames.insert(gameType);
+  if (model.favoriteGames.insert(gameType).second) model.Updated();
   Save();
 }
 
 void TezUserInfo::RemoveFavoriteGame(TezGameType gameType) {
-  model.favoriteGames.erase(gameType);
+  if (model.favoriteGames.erase(gameType) > 0) model.Updated();
   Save();
 }
 
@@ -54,6 +54,7 @@ void TezUserInfo::NextSorting() {
   } else {
     model.gameSortingOption = Desending;
   }
+  model.Updated();
   Save();
 }
 

@@ -32,7 +32,7 @@ struct EnumTraits<TezGameSortingOption> {
 struct TezUserInfoModel : TezModel<TezUserInfoModel> {
   static constexpr std::string_view kModelKey = "kTezUserInfoModel";
 
-  // Goes with a change of the counters. In the cloud, the profile with the later stamp wins.
+  // Goes with every change. In the cloud, the profile with the later stamp wins.
   void Updated() { updatedAt = UtcNow(); }
 
   int age = 99;

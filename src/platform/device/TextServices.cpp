@@ -34,6 +34,8 @@ std::optional<std::string> FromBase64(std::string_view text) {
 
 std::string RepairUtf8(std::string_view bytes) { return Text(bytes).toStdString(); }
 
+std::string ToLower(std::string_view text) { return Text(text).toLower().toStdString(); }
+
 std::optional<std::string> DomainToAscii(std::string_view domain) {
   QByteArrayList labels;
   for (const QString& label : Text(domain).split(QRegularExpression(R"([.\x{3002}\x{FF0E}\x{FF61}])"))) {

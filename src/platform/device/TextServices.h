@@ -13,6 +13,8 @@ std::optional<std::string> FromBase64(std::string_view text);
 // With U+FFFD in place of whatever is not UTF-8.
 std::string RepairUtf8(std::string_view bytes);
 
+std::string ToLower(std::string_view text);
+
 // The ASCII form of an international domain name; none when a label is empty, too long or has a prohibited character.
 std::optional<std::string> DomainToAscii(std::string_view domain);
 

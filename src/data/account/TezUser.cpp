@@ -1,0 +1,128 @@
+#include "data/account/TezUser.h"
+
+#include "data/cloud/TezBCEntityUtility.h"
+#include "data/database/DBScore.h"
+#include "data/database/DBTraining.h"
+#include "data/models/TezGame.h"
+#include "data/models/TezLoginFacade.h"
+#include "data/models/TezModelStorage.h"
+#include "data/models/TezOnboardingController.h"
+#include "data/models/TezUserInfo.h"
+#include "data/training/TrainingDataManager.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/SecretStore.h"
+#include "platform/online/Facebook.h"
+
+namespace tez {
+
+template class TezModel<TezUserModel>;
+
+namespace {
+
+constexpr const char* kPassword = "password";
+constexpr const char* kSessionId = "sessionId";
+constexpr const char* kFacebookToken = "tezFacebookToken";
+
+}  // namespace
+
+void TezUserModel::PreSave() {
+  if (authStrategy) authTypeName = authStrategy->StoredName();
+}
+
+void TezUserModel::PostLoad() { authStrategy = TezAuthStrategy::CreateInstance(authTypeName); }
+
+TezUser& TezUser::Instance() { return Global<TezUser>(); }
+
+TezUser::TezUser() {
+  if (model.legacyPassword) SetPassword(*model.legacyPassword);
+  if (model.legacySessionId) SetSessionId(*model.legacySessionId);
+  if (model.legacyFacebookToken) SetFacebookToken(model.legacyFacebookToken);
+}
+
+std::string TezUser::Username() const {
+  const TezLoginFacade* form = TezLoginFacade::Instance();
+  return model.username.empty() && form ? form->username : model.username;
+}
+
+std::string TezUser::Password() const { return Global<SecretStore>().Get(kPassword); }
+
+std::string TezUser::SessionId() const { return Global<SecretStore>().Get(kSessionId); }
+
+std::optional<FacebookToken> TezUser::TezFacebookToken() const {
+  const std::string json = Global<SecretStore>().Get(kFacebookToken);
+  return json.empty() ? std::nullopt : DeserializeObject<FacebookToken>(json, kFacebookToken);
+}
+
+void TezUser::SetPassword(const std::string& password) {
+  StoreSecret(kPassword, password, &TezUserModel::legacyPassword);
+}
+
+void TezUser::SetSessionId(const std::string& sessionId) {
+  StoreSecret(kSessionId, sessionId, &TezUserModel::legacySessionId);
+}
+
+void TezUser::SetFacebookToken(const std::optional<FacebookToken>& token) {
+  StoreSecret(kFacebookToken, token ? SerializeObject(*token) : "", &TezUserModel::legacyFacebookToken);
+}
+
+template <class T>
+void TezUser::StoreSecret(const char* name, const std::string& value, std::optional<T> TezUserModel::*legacyCopy) {
+  Global<SecretStore>().Set(name, value, [this, legacyCopy](bool stored) {
+    if (stored && std::exchange(model.*legacyCopy, std::nullopt)) SaveModel();
+  });
+}
+
+void TezUser::SaveFacebookToken() {
+  const std::optional<AccessToken>& token = Global<Facebook>().CurrentAccessToken();
+  if (!token) return CustomDebug::LogWarning("SaveFacebookToken: there is no current access token");
+  CustomDebug::LogWarning("SaveFacebookToken... ");
+  SetFacebookToken(FacebookToken::CreateFaceBookToken(*token));
+  SaveModel();
+}
+
+bool TezUser::IsAnonymous() const {
+  return model.authStrategy && model.authStrategy->AuthType() == TezAuthType::Anonymous && !model.anonymousId.empty();
+}
+
+bool TezUser::IsLoggedIn() const { return Engine::Current().ActiveSceneName() == "TezRoot"; }
+
+FacebookCredential TezUser::ToFacebookCredential() const {
+  const FacebookToken token = TezFacebookToken().value_or(FacebookToken());
+  return {token.UserId, token.TokenString};
+}
+
+void TezUser::UserSignIn(const TezResponseAction& action, const TezFollowUp& followUp) const {
+  if (model.authStrategy) return model.authStrategy->UserSignIn(action, followUp);
+  CustomDebug::LogWarning("auth strategy is null on sign in using existing auth");
+  action.InvokeError(UserNotLoggedInError());
+}
+
+void TezUser::SignOut() {
+  Preferences::Instance().DeleteAll();
+  Preferences::Instance().Flush();
+  for (const char* name : {kPassword, kSessionId, kFacebookToken}) Global<SecretStore>().Set(name, "");
+
+  ResetModel(std::nullopt);
+  if (auto* training = TrainingDataManager::Instance()) training->ResetModel(std::nullopt);
+  if (auto* onboarding = TezOnboardingController::Instance()) onboarding->ResetModel(std::nullopt);
+  TezUserInfo::Instance().ResetModel(std::nullopt);
+  DBScore::DeleteAll();
+  DBTraining::DeleteAll();
+  if (auto* cloud = TezBCEntityUtility::Instance()) cloud->ClearEntity();
+  TezAuthStrategy::ResetBrainCloud();
+
+  // The settings stay in memory, but the next player is owed these two.
+  TezGameModel& settings = TezGame::Instance().model;
+  settings.didShowWelcome = false;
+  settings.didRecalculateDifficultyLevel = false;
+}
+
+void TezUser::ResetModel(std::optional<TezUserModel> newModel) {
+  CustomDebug::Log("reseting user model");
+  model = std::move(newModel).value_or(TezUserModel());
+  SaveModel();
+}
+
+TezErrorData UserNotLoggedInError() { return {TezErrorType::UserNotLoggedIn, "user not authenticated"}; }
+
+}  // namespace tez

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "data/account/TezAuthStrategy.h"
+#include "data/models/TezModel.h"
+
+namespace tez {
+
+// Who is signed in on this device, and by which method. The secrets that go with it are reached through TezUser.
+struct TezUserModel : TezModel<TezUserModel> {
+  static constexpr std::string_view kModelKey = "kTezUserModel";
+
+  void PreSave();
+  void PostLoad();
+
+  std::string username;
+  std::string email;
+  std::string anonymousId;
+  std::string profileId;
+  bool newUser = false;
+  std::string authTypeName;
+  std::shared_ptr<const TezAuthStrategy> authStrategy;
+
+  // What earlier versions kept in the document. Each stays there only until the secret store has taken it.
+  std::optional<std::string> legacyPassword;
+  std::optional<std::string> legacySessionId;
+  std::optional<FacebookToken> legacyFacebookToken;
+
+  template <class Self>
+  static void Members(Self& self, auto&& member) {
+    member("username", self.username, NullWhenEmpty{});
+    member("email", self.email, NullWhenEmpty{});
+    member("anonymousId", self.anonymousId, NullWhenEmpty{});
+    member("profileId", self.profileId, NullWhenEmpty{});
+    member("newUser", self.newUser);
+    member("authTypeName", self.authTypeName, NullWhenEmpty{});
+
+    constexpr bool reading = !std::is_const_v<Self>;
+    if (reading || self.legacyPassword) member("password", self.legacyPassword);
+    if (reading || self.legacySessionId) member("sessionId", self.legacySessionId);
+    if (reading || self.legacyFacebookToken) member("tezFacebookToken", self.legacyFacebookToken);
+  }
+};
+
+class TezUser {
+ public:
+  static TezUser& Instance();
+
+  TezUser();
+
+  // The account's name, or else the one typed on the sign-up form.
+  std::string Username() const;
+
+  // These three are in the secret store, and are stored as soon as they are set.
+  std::string Password() const;
+  std::string SessionId() const;
+  std::optional<FacebookToken> TezFacebookToken() const;
+  void SetPassword(const std::string& password);
+  void SetSessionId(const std::string& sessionId);
+  void SetFacebookToken(const std::optional<FacebookToken>& token);
+  // Keeps a copy of the current access token.
+  void SaveFacebookToken();
+
+  bool IsAnonymous() const;
+  // Has signed in before, and so can again without being asked.
+  bool IsAuthenticated() const { return !model.profileId.empty() && !SessionId().empty(); }
+  bool IsFBAuthenticated() const { return ToFacebookCredential().IsAuthenticated(); }
+  // The main scene is up, whether or not the backend was reached.
+  bool IsLoggedIn() const;
+
+  AnonymousCredential ToAnonymousCredential() const { return {model.anonymousId, model.profileId}; }
+  EmailCredential ToEmailCredential() const { return {model.email, Password()}; }
+  FacebookCredential ToFacebookCredential() const;
+
+  // Signs in again by the stored method.
+  void UserSignIn(const TezResponseAction& action, const TezFollowUp& followUp) const;
+  // Wipes every trace of the account from this device.
+  void SignOut();
+
+  void SaveModel() { model.Save(true); }
+  // Saves the given document, or a fresh one, in place of this one.
+  void ResetModel(std::optional<TezUserModel> newModel);
+
+  TezUserModel model = TezUserModel::Load(true);
+
+ private:
+  template <class T>
+  void StoreSecret(const char* name, const std::string& value, std::optional<T> TezUserModel::*legacyCopy);
+};
+
+// What a sign-in without a stored account ends in.
+TezErrorData UserNotLoggedInError();
+
+}  // namespace tez

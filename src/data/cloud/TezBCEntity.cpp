@@ -1,0 +1,43 @@
+#include "data/cloud/TezBCEntity.h"
+
+#include "core/CompressedText.h"
+#include "data/account/AuthManager.h"
+#include "data/account/TezResponse.h"
+
+namespace tez {
+namespace {
+
+class TezResponseEntitySave final : public TezResponse {
+ public:
+  explicit TezResponseEntitySave(std::string entityType) : entityType(std::move(entityType)) {}
+
+ private:
+  std::string ToString() const override { return "EntitySave(" + entityType + ")"; }
+
+  const std::string entityType;
+};
+
+}  // namespace
+
+void TezBCEntity::Save(const TezResponseAction& action) {
+  SetSerializedDataObject(SerializeLocalData());
+  SaveDataObject(action);
+}
+
+void TezBCEntity::SaveDataObject(const TezResponseAction& action) {
+  PrintDataObject("saving...");
+  StoreAsync(AuthManager::Client(), TezResponseFactory::GetResponse<TezResponseEntitySave>(action, {}, entityTypeText));
+}
+
+void TezBCEntity::PrintDataObject(std::string_view prefix) const {
+  if constexpr (CustomDebug::isDebugBuild) {
+    CustomDebug::Log("{}{}", prefix, Decompress(SerializedDataObject()).value_or("null"));
+  }
+}
+
+std::string TezBCEntity::SerializedDataObject() const {
+  const auto member = data.find(DataKey());
+  return member == data.end() ? "" : member->second;
+}
+
+}  // namespace tez

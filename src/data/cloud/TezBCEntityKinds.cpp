@@ -1,0 +1,218 @@
+#include <algorithm>
+#include <iterator>
+
+#include "core/DateText.h"
+#include "core/Json.h"
+#include "data/cloud/TezBCEntity.h"
+#include "data/database/DBScore.h"
+#include "data/database/DBTraining.h"
+#include "data/models/TezOnboardingController.h"
+#include "data/models/TezUserInfo.h"
+#include "data/training/TrainingDataManager.h"
+
+namespace tez {
+namespace {
+
+using enum MergeResult;
+
+constexpr int kScoresPerGame = 50;
+
+std::string Stamp(const std::optional<UtcTime>& date) { return ToReadableText(date.value_or(kTickEpoch)); }
+
+// An entity whose data cannot be read counts as having none.
+template <class Data>
+class TezBCDataEntity : public TezBCEntity {
+ public:
+  bool ObjectMerge(const TezBCEntity& duplicate) final {
+    const std::optional<Data> other = dynamic_cast<const TezBCDataEntity&>(duplicate).DataObject();
+    if (!other) return false;
+    std::optional<Data> own = DataObject();
+    if (own && !Absorb(*own, *other)) return false;
+    SetSerializedDataObject(CompressObject(own ? *own : *other));
+    return true;
+  }
+
+  MergeResult Merge(bool accountWins) const final {
+    const std::optional<Data> server = DataObject();
+    return server ? MergeIntoLocal(*server, accountWins) : BackendNeedsLocal;
+  }
+
+ protected:
+  using TezBCEntity::TezBCEntity;
+
+  // True when that changed `own`.
+  virtual bool Absorb(Data& own, const Data& other) const = 0;
+  virtual MergeResult MergeIntoLocal(const Data& server, bool accountWins) const = 0;
+
+ private:
+  std::optional<Data> DataObject() const { return DecompressObject<Data>(SerializedDataObject()); }
+};
+
+// Rows: each side ends up with those of both.
+template <class Row>
+class TezBCRowsEntity : public TezBCDataEntity<std::vector<Row>> {
+ protected:
+  using Rows = std::vector<Row>;
+  using TezBCDataEntity<Rows>::TezBCDataEntity;
+
+  virtual Rows LocalRows() const = 0;
+  virtual bool AddLocally(const Rows& rows) const = 0;
+
+ private:
+  static Rows Except(const Rows& rows, const Rows& known) {
+    std::set<Row> seen(known.begin(), known.end());
+    Rows rest;
+    std::ranges::copy_if(rows, std::back_inserter(rest), [&](const Row& row) { return seen.insert(row).second; });
+    return rest;
+  }
+
+  std::string SerializeLocalData() const final {
+    const Rows rows = LocalRows();
+    return rows.empty() ? "" : CompressObject(rows);
+  }
+
+  bool Absorb(Rows& own, const Rows& other) const final {
+    const Rows more = Except(other, own);
+    own.insert(own.end(), more.begin(), more.end());
+    return !more.empty();
+  }
+
+  MergeResult MergeIntoLocal(const Rows& server, bool) const final {
+    if (server.empty()) return BackendNeedsLocal;
+    const Rows local = LocalRows();
+    if (!AddLocally(Except(server, local))) return Failed;
+    return Except(local, server).empty() ? BackendIsCurrent : BackendNeedsLocal;
+  }
+};
+
+class TezBCScoresEntity final : public TezBCRowsEntity<DBScore> {
+ public:
+  TezBCScoresEntity() : TezBCRowsEntity(TezBCEntityType::Scores) {}
+
+ private:
+  Rows LocalRows() const override { return DBScore::Select(kScoresPerGame); }
+  bool AddLocally(const Rows& rows) const override { return DBScore::Insert(rows) && DBScore::Purge(kScoresPerGame); }
+};
+
+class TezBCTrainingsEntity final : public TezBCRowsEntity<DBTraining> {
+ public:
+  TezBCTrainingsEntity() : TezBCRowsEntity(TezBCEntityType::Trainings) {}
+
+ private:
+  Rows LocalRows() const override { return DBTraining::Data(); }
+  bool AddLocally(const Rows& rows) const override { return DBTraining::Insert(rows); }
+};
+
+// A document of which the one changed last wins.
+template <class Document>
+class TezBCLatestEntity : public TezBCDataEntity<Document> {
+ protected:
+  using TezBCDataEntity<Document>::TezBCDataEntity;
+
+  virtual const Document& Local() const = 0;
+  virtual void ReplaceLocal(const Document& document) const = 0;
+
+ private:
+  std::string SerializeLocalData() const final { return CompressObject(Local()); }
+
+  bool Absorb(Document& own, const Document& other) const final {
+    if (other.updatedAt <= own.updatedAt) return false;
+    own = other;
+    return true;
+  }
+
+  MergeResult MergeIntoLocal(const Document& server, bool accountWins) const final {
+    CustomDebug::Log("server:{} local:{}", Stamp(server.updatedAt), Stamp(Local().updatedAt));
+    if (accountWins || server.updatedAt > Local().updatedAt) {
+      CustomDebug::Log("{}", accountWins ? "local belongs to another profile" : "server is newer");
+      ReplaceLocal(server);
+    } else if (Local().updatedAt > server.updatedAt) {
+      CustomDebug::Log("local is newer");
+      return BackendNeedsLocal;
+    }
+    return BackendIsCurrent;
+  }
+};
+
+class TezBCTrainingDataEntity final : public TezBCLatestEntity<TezTrainingDataModel> {
+ public:
+  TezBCTrainingDataEntity() : TezBCLatestEntity(TezBCEntityType::TrainingData) {}
+
+ private:
+  const TezTrainingDataModel& Local() const override { return TrainingDataManager::Instance()->model; }
+
+  void ReplaceLocal(const TezTrainingDataModel& document) const override {
+    TrainingDataManager::Instance()->ResetModel(document);
+    // Its games may be those of an earlier day.
+    TrainingDataManager::Instance()->ResetTraining();
+  }
+};
+
+class TezBCUserInfoEntity final : public TezBCLatestEntity<TezUserInfoModel> {
+ public:
+  TezBCUserInfoEntity() : TezBCLatestEntity(TezBCEntityType::UserInfo) {}
+
+ private:
+  const TezUserInfoModel& Local() const override { return TezUserInfo::Instance().model; }
+  void ReplaceLocal(const TezUserInfoModel& document) const override { TezUserInfo::Instance().ResetModel(document); }
+};
+
+// The answers given first win, and a document without a date holds none.
+class TezBCOnboardingModelEntity final : public TezBCDataEntity<TezOnboardingModel> {
+ public:
+  TezBCOnboardingModelEntity() : TezBCDataEntity(TezBCEntityType::OnboardingModel) {}
+
+ private:
+  static bool Beats(const TezOnboardingModel& a, const TezOnboardingModel& b) {
+    return a.updatedAt && (!b.updatedAt || a.updatedAt < b.updatedAt);
+  }
+
+  std::string SerializeLocalData() const override { return CompressObject(TezOnboardingController::Instance()->model); }
+
+  bool Absorb(TezOnboardingModel& own, const TezOnboardingModel& other) const override {
+    CustomDebug::Log("ObjectMerge this:{} with other:{}", Stamp(own.updatedAt), Stamp(other.updatedAt));
+    if (!own.updatedAt && !other.updatedAt) {
+      CustomDebug::Log("do nothing - both this and other updatedAt has default datetime value");
+    }
+    if (!Beats(other, own)) return false;
+    CustomDebug::Log("merge this with other - {}", own.updatedAt
+                                                       ? "other onboarding model is older"
+                                                       : "this onboarding model updatedAt has default datetime");
+    own = other;
+    return true;
+  }
+
+  MergeResult MergeIntoLocal(const TezOnboardingModel& server, bool) const override {
+    TezOnboardingController& onboarding = *TezOnboardingController::Instance();
+    const TezOnboardingModel& local = onboarding.model;
+    CustomDebug::Log("Merge local:{} with server:{}", Stamp(local.updatedAt), Stamp(server.updatedAt));
+    if (Beats(local, server)) {
+      CustomDebug::Log("do nothing - local onboarding model is older");
+      return BackendNeedsLocal;
+    }
+    if (Beats(server, local)) {
+      CustomDebug::Log("Resetting local onboarding model wither server - {}",
+                       local.updatedAt ? "server onboarding model is older"
+                                       : "local onboarding model updateAt has default datetime");
+      onboarding.ResetModel(server);
+    } else if (!local.updatedAt) {
+      CustomDebug::Log("do nothing - both local and server updatedAt has default datetime value");
+    }
+    return BackendIsCurrent;
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<TezBCEntity> TezBCEntity::Create(TezBCEntityType type) {
+  switch (type) {
+    case TezBCEntityType::Scores: return std::make_shared<TezBCScoresEntity>();
+    case TezBCEntityType::TrainingData: return std::make_shared<TezBCTrainingDataEntity>();
+    case TezBCEntityType::OnboardingModel: return std::make_shared<TezBCOnboardingModelEntity>();
+    case TezBCEntityType::UserInfo: return std::make_shared<TezBCUserInfoEntity>();
+    case TezBCEntityType::Trainings: return std::make_shared<TezBCTrainingsEntity>();
+  }
+  return nullptr;
+}
+
+}  // namespace tez

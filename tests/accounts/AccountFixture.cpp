@@ -1,0 +1,74 @@
+#include "AccountFixture.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "data/cloud/TezBCEntityUtility.h"
+
+namespace tez {
+
+TezResponseAction AccountFixture::Record(Ending& ending) {
+  ending = kUnanswered;
+  const auto end = [&ending](Ending how) { EXPECT_EQ(std::exchange(ending, how), kUnanswered); };
+  return {[end](const TezSuccessData&) { end(kSuccess); },
+          [end](const TezErrorData& error) { end(error.reason_code); }};
+}
+
+Ending AccountFixture::Await(const std::function<void(const TezResponseAction&)>& call) {
+  Ending ending;
+  call(Record(ending));
+  Settle();
+  return ending;
+}
+
+Ending AccountFixture::SignUpAnonymously() {
+  return Await([](const auto& action) { Auth().AnonymousSignUp(action); });
+}
+
+Ending AccountFixture::SignUp(const EmailCredential& credential) {
+  return Await([&](const auto& action) { Auth().EmailSignUp(credential, action); });
+}
+
+Ending AccountFixture::SignIn(const EmailCredential& credential) {
+  return Await([&](const auto& action) { Auth().EmailSignIn(credential, action); });
+}
+
+Ending AccountFixture::SignInSilently() {
+  return Await([](const auto& action) { Auth().IsLoggedIn(action); });
+}
+
+Ending AccountFixture::SignOut() {
+  return Await([](const auto& action) { Auth().SignOut(action); });
+}
+
+Ending AccountFixture::Sync() {
+  return Await([](const auto& action) { TezBCEntityUtility::Instance()->Sync(action); });
+}
+
+void AccountFixture::SwitchOn(const std::string& device) {
+  const std::filesystem::path dataDir = scratch.path / device;
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(dataDir / "site.json") << nlohmann::json(site);
+  const UtcTime later = UtcNow() + std::chrono::minutes(1);
+  engine.emplace(Engine::Options{.dataDir = dataDir, .steppedFrom = later, .seed = later.time_since_epoch().count()});
+}
+
+void AccountFixture::Play(TezGameType game, int score, int level) {
+  engine->clock.Advance(60);
+  DBScore{game, Training().GetDifficulty(game), score, UtcNow()}.Insert();
+  Training().SetDifficulty(game, level);
+}
+
+std::vector<std::string> AccountFixture::PlacesThatShow(const std::string& secret) const {
+  std::vector<std::string> places;
+  if (log.Contains(secret)) places.push_back("the log");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.path)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string content(std::istreambuf_iterator<char>(file), {});
+    if (content.find(secret) != std::string::npos) places.push_back(entry.path());
+  }
+  return places;
+}
+
+}  // namespace tez

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/account/AuthManager.h"
+#include "data/account/TezUser.h"
+#include "data/database/DBScore.h"
+#include "data/training/TrainingDataManager.h"
+#include "support/Sandbox.h"
+
+namespace tez {
+
+// How a backend call ended: its reason code, or one of these.
+using Ending = int;
+inline constexpr Ending kSuccess = -1;
+inline constexpr Ending kUnanswered = -2;
+
+constexpr Ending Failure(TezErrorType type) { return static_cast<Ending>(type); }
+
+// A player with several devices, of which one is switched on at a time.
+class AccountFixture : public testing::Test, public Sandbox {
+ protected:
+  static inline const EmailCredential kAda{"Ada@Example.org", "Correct horse 7"};
+  static inline const EmailCredential kBob{"bob@example.org", "battery staple 8"};
+
+  static AuthManager& Auth() { return *AuthManager::Instance(); }
+  static TezUser& User() { return TezUser::Instance(); }
+  static TrainingDataManager& Training() { return *TrainingDataManager::Instance(); }
+
+  // An action that writes down its ending, and fails the test if it has a second one.
+  static TezResponseAction Record(Ending& ending);
+  // Makes the call and lets everything that it leads to finish.
+  Ending Await(const std::function<void(const TezResponseAction&)>& call);
+  Ending SignUpAnonymously();
+  Ending SignUp(const EmailCredential& credential);
+  Ending SignIn(const EmailCredential& credential);
+  Ending SignInSilently();
+  Ending SignOut();
+  Ending Sync();
+
+  // Quits, and starts the device of that name a minute later. Its site settings are `site`.
+  void SwitchOn(const std::string& device);
+  // Finishes a game a minute from now, and reaches that level.
+  void Play(TezGameType game, int score, int level);
+  static std::vector<int> Scores(TezGameType game) { return DBScore::GetScores(game, 100); }
+
+  // The files below the scratch directory, and the log, in which that text can be read.
+  std::vector<std::string> PlacesThatShow(const std::string& secret) const;
+
+  std::map<std::string, std::string> site;
+};
+
+}  // namespace tez
