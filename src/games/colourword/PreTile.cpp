@@ -1,0 +1,155 @@
+#include "games/colourword/PreTile.h"
+
+#include "platform/scene/Touch.h"
+#include "platform/scene/Tween.h"
+
+namespace tez {
+namespace {
+
+using enum PreTileState;
+
+constexpr Color STROKE_NORMAL = Color::Rgb(62, 84, 62);
+constexpr Color STROKE_MATCHED = Color::Rgb(66, 66, 66);
+constexpr Color STROKE_HIGHLIGHTED = Color::Rgb(0, 255, 0);
+constexpr Color BACKGROUND_NORMAL = Color::Rgb(110, 169, 110);
+constexpr Color BACKGROUND_MATCHED = Color::Rgb(85, 85, 85);
+
+constexpr Color kInks[] = {
+    Color::Rgb(0, 0, 0),        // BLACK
+    Color::Rgb(0, 0, 255),      // BLUE
+    Color::Rgb(100, 69, 42),    // BROWN
+    Color::Rgb(0, 255, 0),      // GREEN
+    Color::Rgb(108, 108, 108),  // GREY
+    Color::Rgb(255, 140, 0),    // ORANGE
+    Color::Rgb(255, 192, 203),  // PINK
+    Color::Rgb(255, 0, 0),      // RED
+    Color::Rgb(152, 41, 140),   // VIOLET
+    Color::Rgb(255, 255, 255),  // WHITE
+    Color::Rgb(255, 255, 0),    // YELLOW
+};
+
+constexpr Vec2 kSize{2.95f, 1.08f};
+constexpr float kCornerRadius = 0.26f;
+constexpr float kStrokeWidth = 0.06f;
+constexpr float kFontSize = 0.58f;
+constexpr Vec2 kShadowOffset{0.02f, -0.025f};
+
+struct Style {
+  float scale;
+  Color outline;
+  Color face;
+};
+
+Style StyleOf(PreTileState state) {
+  if (state == NORMAL || state == SELECTED) return {1, STROKE_NORMAL, BACKGROUND_NORMAL};
+  return {0.8f, state == MATCHED ? STROKE_MATCHED : STROKE_HIGHLIGHTED, BACKGROUND_MATCHED};
+}
+
+Color InkOf(PreWord word) { return kInks[static_cast<int>(word.shadingColor)]; }
+
+// Several inks are about as bright as the face, and need an edge to be read.
+Color ShadowOf(Color ink) { return ink.r + ink.g > 0.99f ? kBlack.WithAlpha(0.6f) : kWhite.WithAlpha(0.6f); }
+
+}  // namespace
+
+DrawList PreTile::PictureOf(PreWord word, PreTileState state) {
+  const auto [scale, outline, face] = StyleOf(state);
+  const DrawItem box{.kind = DrawItem::Kind::Box, .size = kSize * scale, .cornerRadius = kCornerRadius * scale};
+  const DrawItem label{.kind = DrawItem::Kind::Label,
+                       .content = std::string(EnumName(word.spellingColor)),
+                       .size = {0, kFontSize * scale}};
+  DrawList picture = {box, box, label, label};
+  picture[0].color = face;
+  picture[1].color = outline;
+  picture[1].stroke = kStrokeWidth * scale;
+  picture[2].color = ShadowOf(InkOf(word));
+  picture[2].position = kShadowOffset * scale;
+  picture[3].color = InkOf(word);
+  return picture;
+}
+
+void PreTile::Awake() {
+  Object().Add<Collider>().boxSize = kSize;
+  body = &Object().AddChild("Body");
+  background = &body->Add<Box>(kSize, kCornerRadius);
+  stroke = &body->Add<Box>(kSize, kCornerRadius, kStrokeWidth);
+  lettering = &body->AddChild("Lettering");
+  shadow = &lettering->Add<Label>("", kFontSize);
+  shadow->offset = kShadowOffset;
+  text = &lettering->Add<Label>("", kFontSize);
+  halo = &body->Add<Box>(kSize, kCornerRadius);
+  halo->color.a = 0;
+}
+
+void PreTile::Init(PreWord newWord) {
+  word = newWord;
+  shadow->text = text->text = EnumName(word.spellingColor);
+  text->color = InkOf(word);
+  shadow->color = ShadowOf(text->color);
+  isSelected = false;
+  Unmatch();
+}
+
+void PreTile::SetSelected(bool selected) {
+  isSelected = selected;
+  Refresh();
+  if (sibling) sibling->Refresh();
+}
+
+void PreTile::Match(PreTile& other) {
+  Unmatch();
+  other.Unmatch();
+  sibling = &other;
+  other.sibling = this;
+  for (PreTile* tile : {this, &other}) {
+    tile->SetSelected(false);
+    tile->ShowHalo();
+  }
+}
+
+void PreTile::Unmatch() {
+  if (PreTile* former = std::exchange(sibling, nullptr)) {
+    former->sibling = nullptr;
+    former->Refresh();
+  }
+  Refresh();
+}
+
+PreTileState PreTile::DisplayState() const {
+  if (!sibling) return isSelected ? SELECTED : NORMAL;
+  if (isSelected) return SELECTED_MATCHED_HIGHLIGHTED;
+  return sibling->isSelected ? MATCHED_HIGHLIGHTED : MATCHED;
+}
+
+void PreTile::Refresh() {
+  const auto [scale, outline, face] = StyleOf(DisplayState());
+  body->scale = {scale, scale};
+  stroke->color = outline;
+  background->color = face;
+
+  if (isSelected && wiggle.IsRunning()) return;
+  wiggle.Stop();
+  KillTweens(*body);
+  body->rotation = 0;
+  if (isSelected) wiggle = StartRoutine(Wiggle());
+}
+
+Routine PreTile::Wiggle() {
+  for (float angle = 3;; angle = -angle) {
+    const Tween swing = Play(RotateTo(*body, angle, 0.14f).Eased(Ease::InOutQuad));
+    co_await swing;
+  }
+}
+
+void PreTile::Shake() {
+  const Tween shake = Sequence(*lettering);
+  for (const float x : {0.14f, -0.12f, 0.08f, -0.04f, 0.f}) shake.Append(MoveXTo(*lettering, x, 0.06f));
+}
+
+void PreTile::ShowHalo() {
+  halo->color = kWhite;
+  halo->scale = {0.95f, 0.95f};
+  Play(FadeTo(*halo, 0, 0.2f)).Join(ScaleTo(*halo, {1.1f, 1.2f}, 0.2f));
+}
+
+}  // namespace tez
