@@ -3,7 +3,12 @@ import QtQuick
 Dialog {
     z: 100
 
-    Heading { objectName: "alertTitle"; width: parent.width; visible: text !== ""; horizontalAlignment: Text.AlignHCenter }
+    Heading {
+        objectName: "alertTitle"
+        width: parent.width
+        visible: text !== ""
+        horizontalAlignment: Text.AlignHCenter
+    }
     Label {
         objectName: "alertMessage"
         width: parent.width

@@ -5,10 +5,11 @@ Pressable {
     id: control
 
     property color color: Theme.card
+    property color borderColor: Theme.line
 
     background: Card {
         radius: control.radius
         color: control.down ? Qt.darker(control.color, 1.05) : control.color
-        borderColor: control.hovered ? Theme.faint : Theme.line
+        borderColor: Qt.darker(control.borderColor, control.hovered ? 1.25 : 1)
     }
 }

@@ -32,7 +32,13 @@ T.TextField {
         borderColor: control.activeFocus ? Theme.focus : control.hovered ? Theme.faint : Theme.line
         borderWidth: control.activeFocus ? 3 : 2
 
-        Icon { x: 26; anchors.verticalCenter: parent.verticalCenter; size: 34; sprite: control.sprite; color: Theme.softText }
+        Icon {
+            x: 26
+            anchors.verticalCenter: parent.verticalCenter
+            size: 34
+            sprite: control.sprite
+            color: Theme.softText
+        }
         Label {
             x: control.leftPadding
             width: parent.width - x - control.rightPadding

@@ -18,6 +18,12 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Application.h"
 
+#ifdef TEZ_DEBUG_BUILD
+// Fontconfig and the graphics drivers keep a little memory for good, which is not the game's to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:_dri.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace tez {
 namespace {
 

@@ -1,0 +1,153 @@
+import QtQuick
+
+// Instruction, play area and answers each keep their own band of the screen, so the board never moves and is never
+// covered.
+Item {
+    id: display
+
+    // A square play area leaves room for two rows of answers.
+    property bool square
+    readonly property int edge: 12
+
+    component Counter: Column {
+        property alias term: caption.term
+        property alias valueName: value.objectName
+
+        y: 18
+
+        Caption { id: caption; width: parent.width; height: 24; size: 19; horizontalAlignment: Text.AlignHCenter }
+        Heading { id: value; width: parent.width; height: 42; horizontalAlignment: Text.AlignHCenter }
+    }
+
+    objectName: "gameDisplay"
+
+    IconButton {
+        objectName: "pause"
+        x: display.edge
+        y: 18
+        width: 68
+        height: 68
+        sprite: "icon_pause"
+        term: "training/pause/title"
+        actionName: "pause"
+    }
+    Row {
+        x: 98
+        y: 38
+        spacing: 5
+
+        Repeater {
+            model: 10
+
+            Item {
+                id: dot
+
+                required property int index
+
+                width: 28
+                height: 28
+
+                Surface { anchors.centerIn: parent; width: 14; height: 14; radius: 7; color: Theme.faint; opacity: 0.6 }
+                Mark { objectName: "questionDot" + dot.index; size: 28; opacity: 0 }
+            }
+        }
+    }
+    Counter { x: 432; width: 76; term: "host/level"; valueName: "difficulty" }
+    Counter { x: 512; width: 116; term: "host/score"; valueName: "score" }
+
+    Card {
+        id: card
+
+        // Something to read, as opposed to the question itself.
+        property bool isInstruction
+        readonly property color ink: isInstruction ? Theme.reflex : Theme.text
+
+        objectName: "instructionCard"
+        x: display.edge
+        y: 102
+        width: parent.width - 2 * display.edge
+        height: 136
+        borderColor: ink
+        borderWidth: 3
+
+        Heading {
+            id: instruction
+            objectName: "instruction"
+            anchors { fill: parent; margins: 12; leftMargin: 22; rightMargin: piece.visible ? piece.width + 34 : 22 }
+            size: 31
+            color: card.ink
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Picture {
+            id: piece
+            objectName: "questionPiece"
+            anchors.verticalCenter: parent.verticalCenter
+            x: instruction.x + (instruction.width + instruction.contentWidth) / 2 + 16
+            width: 104
+            height: 104
+        }
+    }
+
+    Stage {
+        id: stage
+
+        readonly property real unit: Math.min(width / worldBounds.width, height / worldBounds.height)
+
+        objectName: "stage"
+        anchors { top: card.bottom; bottom: answers.top; topMargin: 8; bottomMargin: 8 }
+        width: parent.width
+
+        Surface {
+            anchors.centerIn: parent
+            width: parent.width - 2 * display.edge
+            height: stage.worldBounds.height * stage.unit - 12
+            radius: 20
+            borderColor: Theme.line
+            borderWidth: 2
+        }
+        Mark { objectName: "correct"; anchors.centerIn: parent; size: 220; opacity: 0; visible: opacity > 0 }
+        Mark {
+            objectName: "wrong"
+            anchors.centerIn: parent
+            size: 220
+            opacity: 0
+            visible: opacity > 0
+            sprite: "mark_wrong"
+        }
+    }
+
+    Item {
+        id: answers
+
+        property int count
+        // In place of `enabled`: a button that its own press disables stays down.
+        property bool open
+        readonly property int rows: display.square && count === 4 ? 2 : 1
+        readonly property int columns: Math.max(1, count / rows)
+        readonly property real gap: 12
+
+        objectName: "answers"
+        anchors { bottom: parent.bottom; bottomMargin: 16 }
+        x: display.edge
+        width: parent.width - 2 * display.edge
+        height: display.square ? 230 : 108
+
+        Repeater {
+            model: 4
+
+            AnswerButton {
+                required property int index
+
+                objectName: "answer" + index
+                argument: index
+                open: answers.open
+                visible: index < answers.count
+                x: index % answers.columns * (width + answers.gap)
+                y: Math.floor(index / answers.columns) * (height + answers.gap)
+                width: (answers.width + answers.gap) / answers.columns - answers.gap
+                height: Math.min(170, (answers.height + answers.gap) / answers.rows - answers.gap)
+            }
+        }
+        MouseArea { anchors.fill: parent; visible: !answers.open && answers.count > 0; hoverEnabled: true }
+    }
+}
