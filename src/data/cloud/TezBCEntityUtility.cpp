@@ -29,8 +29,12 @@ class TezBCEntityUtility::Outcome {
 
   void Begin() { ++unfinished; }
 
-  void End(const std::optional<TezErrorData>& error = std::nullopt) {
+  void End(const TezErrorData& error) {
     if (!firstError) firstError = error;
+    End();
+  }
+
+  void End() {
     if (--unfinished > 0) return;
     if (firstError) return action.InvokeError(*firstError);
     action.InvokeSuccess(reply);
