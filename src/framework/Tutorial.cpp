@@ -6,6 +6,7 @@
 
 #include "framework/pieces/Picture.h"
 #include "framework/pieces/Scenery.h"
+#include "framework/pieces/WordTile.h"
 #include "platform/device/Localisation.h"
 #include "platform/device/Resources.h"
 
@@ -45,6 +46,10 @@ DrawList Piece(const Json& element, bool colorblindEnabled) {
                    ReadText(element, "text"));
 }
 
+DrawList Tile(const Json& element) {
+  return WordTile::Picture(ColorWordNamed(element.value("word", "")), ColorWordNamed(element.value("ink", "")));
+}
+
 DrawList Path(const Json& points, Color color, bool hasHead) {
   DrawList parts;
   for (std::size_t i = 1; i < points.size(); ++i) {
@@ -69,6 +74,7 @@ DrawList Button(const Json& element) {
 // The element about its own origin.
 DrawList Parts(const Json& element, bool colorblindEnabled) {
   if (element.contains("shape")) return Piece(element, colorblindEnabled);
+  if (element.contains("word")) return Tile(element);
   if (element.contains("line")) return Path(element["line"], ReadColor(element, Scenery::kRuleColor), false);
   if (element.contains("arrow")) return Path(element["arrow"], ReadColor(element, Color::Rgb(150, 158, 178)), true);
   if (element.contains("button")) return Button(element);

@@ -32,7 +32,9 @@ void ShowTapEffect(const TezGamePiece& piece, const TapEffect& effect, float tim
   sprite.size = original.size;
   sprite.scale = original.scale;
   sprite.offset = original.offset;
-  sprite.color = TezColorDataConst::Color(piece.ColorType()).WithAlpha(effect.startAlpha);
+  // Tiles are white pieces with a tint, and a white flash would not show on the ground.
+  const bool isTile = piece.ColorType() == TezColorType::White && original.tint != kWhite;
+  sprite.color = (isTile ? kSlate : TezColorDataConst::Color(piece.ColorType())).WithAlpha(effect.startAlpha);
 
   Play(FadeTo(sprite, 0, time)).Join(ScaleTo(sprite, sprite.scale * effect.growth, time));
   pool->Despawn(sprite.Object(), time + 0.1);

@@ -1,20 +1,13 @@
 // Who's the Fastest?: runners set off one by one, each at a speed of its own. Tap the fastest.
 
 #include "framework/TezMiniGame.h"
+#include "framework/rules/Staggered.h"
 #include "games/game004/Levels.h"
 
 namespace tez::game004 {
 namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds, .perLevel = 0.01, .cap = 25};
-
-// Values that lie between `minGap` and `maxGap` apart, in random order.
-std::vector<float> DrawStaggered(int count, float minGap, float maxGap) {
-  std::vector<float> values;
-  float value = 0;
-  for (int i = 0; i < count; ++i) values.push_back(value += Random::Range(minGap, maxGap));
-  return Shuffled(values);
-}
 
 class TezGame004LogicController final : public TezMiniGame {
   Routine ShowQuestion() override {
@@ -24,8 +17,8 @@ class TezGame004LogicController final : public TezMiniGame {
 
   void InitPieces() override {
     const auto& level = BeginQuestion(kLevels);
-    possibleSpeeds = DrawStaggered(level.totalPieces, level.minSpeed, level.maxSpeed);
-    possibleDelays = DrawStaggered(level.totalPieces, level.minDelay, level.maxDelay);
+    possibleSpeeds = Shuffled(DrawStaggered(level.totalPieces, level.minSpeed, level.maxSpeed));
+    possibleDelays = Shuffled(DrawStaggered(level.totalPieces, level.minDelay, level.maxDelay));
     const Pieces runners = board.Add(DrawLooks(PeopleLooks(), level.totalPieces));
     fastestPiece = runners[std::ranges::max_element(possibleSpeeds) - possibleSpeeds.begin()];
   }

@@ -1,7 +1,7 @@
 // Quick Count: scatters of objects follow one another. Tap when one holds exactly the named number of targets.
 
 #include "framework/TezStreamGame.h"
-#include "framework/rules/Target.h"
+#include "framework/rules/TargetScatter.h"
 #include "games/game007/Levels.h"
 
 namespace tez::game007 {
@@ -34,11 +34,9 @@ class TezGame007LogicController final : public TezStreamGame {
       countGenerated = countNeeded;
     }
 
-    const Looks pool = kCommonLadder.At(level.modelList).AllLooks();
-    const Looks misleads = Shuffled(target.MisleadLooks(pool, level.similarityChallenge));
-    const Looks answers = Shuffled(target.AnswerLooks(pool));
-    board.Add(DrawLooks(answers, countGenerated, level.uniqueAnswerObjects));
-    board.Add(DrawLooks(misleads, objects - countGenerated, level.uniqueMisleadObjects));
+    const auto scatter = TargetScatter::Draw(target, kCommonLadder.At(level.modelList), level, countGenerated, objects);
+    board.Add(scatter.answers);
+    board.Add(scatter.misleads);
     SetTappable(board, false);
   }
 

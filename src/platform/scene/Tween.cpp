@@ -14,10 +14,10 @@ namespace {
 constexpr double kRoundingSlack = 1e-5;
 
 float Eased(Ease ease, double progress) {
-  static const std::array<QEasingCurve, 9> kCurves = {
-      QEasingCurve::Linear,     QEasingCurve::InQuad,  QEasingCurve::OutQuad,
-      QEasingCurve::InOutQuad,  QEasingCurve::InQuart, QEasingCurve::OutQuart,
-      QEasingCurve::InOutQuart, QEasingCurve::OutBack, QEasingCurve::OutElastic};
+  static const std::array<QEasingCurve, 10> kCurves = {
+      QEasingCurve::Linear,   QEasingCurve::InQuad,    QEasingCurve::OutQuad,  QEasingCurve::InOutQuad,
+      QEasingCurve::OutCubic, QEasingCurve::InQuart,   QEasingCurve::OutQuart, QEasingCurve::InOutQuart,
+      QEasingCurve::OutBack,  QEasingCurve::OutElastic};
   return static_cast<float>(kCurves[static_cast<int>(ease)].valueForProgress(progress));
 }
 

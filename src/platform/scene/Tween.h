@@ -10,7 +10,7 @@
 
 namespace tez {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InQuart, OutQuart, InOutQuart, OutBack, OutElastic };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InQuart, OutQuart, InOutQuart, OutBack, OutElastic };
 
 // A change of one or more numbers over game time, from whatever they are when it starts. Nothing happens until it is
 // played or added to a tween. When it starts it takes its numbers over from any motion that is still changing them.
