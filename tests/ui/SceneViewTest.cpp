@@ -132,6 +132,20 @@ TEST_F(SceneViewTest, TheWorldIsDrawnAndTouchedWhereTheCameraPutsIt) {
   }
 }
 
+TEST_F(SceneViewTest, WidgetsShieldTheWorldUnlessToldNotTo) {
+  gallery.Record("submit");
+  int presses = 0;
+  Touch::Instance().rawPressed.Connect(gallery, [&](const TouchStart&) { ++presses; });
+  Click("submit");
+  EXPECT_EQ(presses, 0);
+
+  Touch::Instance().blockedByWidgets = false;
+  Click("submit");
+  Click("stage");
+  EXPECT_EQ(presses, 2);
+  EXPECT_EQ(gallery.heard.size(), 2);
+}
+
 TEST_F(SceneViewTest, AViewMayGoFromInsideItsOwnActionWithATweenRunning) {
   auto second = std::make_unique<SceneView>(gallery, "Gallery");
   const Widget submit(*second, "submit");

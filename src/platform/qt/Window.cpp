@@ -16,6 +16,7 @@
 #include "platform/qt/quick/SoftwareSurface.h"
 #include "platform/qt/quick/Stage.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Touch.h"
 #include "platform/ui/Application.h"
 
 #ifdef TEZ_DEBUG_BUILD
@@ -147,6 +148,10 @@ void Window::ShowAlerts() {
 }
 
 bool Window::event(QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && !Touch::Instance().blockedByWidgets) {
+    const auto& press = static_cast<const QMouseEvent&>(*event);
+    if (press.button() == Qt::LeftButton) world->Press(world->mapFromScene(press.position()));
+  }
   if (event->type() != QEvent::Close) return QQuickWindow::event(event);
   event->ignore();
   Application::Instance().RequestQuit();

@@ -12,7 +12,7 @@ namespace tez {
 namespace {
 
 // What the camera shows when no stage is visible.
-constexpr Bounds kDefaultView = Bounds::Around({}, {20.f / 3, 10});
+Bounds DefaultView() { return Bounds::Around({}, {20.f / 3, 2 * Engine::Current().cameraSize}); }
 
 QRectF ChangedArea(std::span<const DrawItem> before, std::span<const DrawItem> after, const QTransform& camera) {
   while (!before.empty() && !after.empty() && before.back() == after.back()) {
@@ -40,7 +40,7 @@ QTransform WorldItem::Camera() const {
   const Stage* stage = Stage::Current();
   const Vec2 eye = Engine::Current().cameraPosition;
   const QTransform fit = stage ? FitInto(stage->WorldBounds(), mapRectFromItem(stage, stage->boundingRect()))
-                               : FitInto(kDefaultView, boundingRect());
+                               : FitInto(DefaultView(), boundingRect());
   return QTransform::fromTranslate(-eye.x, -eye.y) * fit;
 }
 
@@ -61,7 +61,12 @@ void WorldItem::Refresh() {
 void WorldItem::paint(QPainter* painter) { Paint(*painter, shown, shownCamera); }
 
 void WorldItem::mousePressEvent(QMouseEvent* event) {
-  const QPointF point = Camera().inverted().map(event->position());
+  // Otherwise the window has delivered it already.
+  if (Touch::Instance().blockedByWidgets) Press(event->position());
+}
+
+void WorldItem::Press(QPointF position) const {
+  const QPointF point = Camera().inverted().map(position);
   Touch::Instance().Press({static_cast<float>(point.x()), static_cast<float>(point.y())});
 }
 

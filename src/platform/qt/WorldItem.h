@@ -15,6 +15,7 @@ class WorldItem final : public QQuickPaintedItem {
   void Refresh();
   // From world units to this item's.
   QTransform Camera() const;
+  void Press(QPointF position) const;
 
   void paint(QPainter* painter) override;
 

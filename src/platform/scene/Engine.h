@@ -63,6 +63,8 @@ class Engine {
   int targetFrameRate = 60;
   // Where the camera looks, in world units.
   Vec2 cameraPosition;
+  // Half the height that the camera shows at least, in world units, while no stage frames the world.
+  float cameraSize = 5;
   Signal<> frameEnded;
 
  private:

@@ -39,6 +39,8 @@ class Touch {
 
   // While off, no object hears of a touch.
   bool enabled = true;
+  // While off, a press on a widget reaches the world beneath it too.
+  bool blockedByWidgets = true;
   // Every press, also while touch input is off.
   Signal<const TouchStart&> rawPressed;
 };
