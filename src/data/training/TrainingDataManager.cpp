@@ -114,7 +114,7 @@ void TrainingDataManager::CalculateNextState() {
     model.state = NextState();
     if (model.state == TezTrainingState::Done) CountTrainingDay();
     StampAndSave();
-    trainingAdvanced.Emit();
+    if (model.state == TezTrainingState::Done) dayCompleted.Emit();
   }
   SendEvent(TezEvent::UI_UPDATED);
 }

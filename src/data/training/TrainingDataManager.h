@@ -45,7 +45,7 @@ class TrainingDataManager : public Singleton<TrainingDataManager> {
   std::function<bool()> isTrainingGameRunning = [] { return false; };
   std::function<bool()> isAuthenticated = [] { return false; };
   // Where the rating prompt listens.
-  Signal<> trainingAdvanced;
+  Signal<> dayCompleted;
 
   // Debug options.
   bool useGameOneOnly = false;
