@@ -24,6 +24,9 @@ class Artwork {
 
   static Artwork& Instance();
 
+  // Keeps about as many bytes of images as three pictures of the canvas would take.
+  void SetCanvasPixels(QSizeF pixels) { images.setMaxCost(qsizetype(3 * 4 * pixels.width() * pixels.height())); }
+
   // The images are `size` plus the padding, and ignore the tint's alpha.
   QImage SpriteImage(const QString& name, QSize size, QRgb tint);
   // The text's ink, stretched over `size`.
@@ -46,7 +49,7 @@ class Artwork {
   QImage Image(const Key& key);
   QImage Rasterise(const Key& key);
 
-  QCache<Key, QImage> images{6 << 20};
+  QCache<Key, QImage> images;
   QCache<QString, Lettering> letterings{256};
   QCache<QString, QSvgRenderer> documents{128};
 };

@@ -141,6 +141,7 @@ void Window::LayOut() {
   canvas->setSize({kCanvasWidth, height() / scale});
   world->setPosition({left, 0});
   world->setSize({width() - 2 * left, double(height())});
+  Artwork::Instance().SetCanvasPixels(world->size() * devicePixelRatio());
 }
 
 void Window::ShowAlerts() {
