@@ -24,19 +24,16 @@ std::vector<TezGameType> RegisteredGames() {
   return games;
 }
 
-GameRun::GameRun(const GameSetup& setup, const std::function<void()>& start)
+GameRun::GameRun(const GameSetup& setup, Start start)
     : Sandbox(setup.seed), setup(setup), screen(engine->Root().AddChild("Screen").Add<Screen>()) {
   Localisation::SetLanguage(setup.language);
   TezGame::Instance().model.showColorblind = setup.colorblind;
   TrainingDataManager::Instance()->SetDifficulty(setup.game, setup.level);
   screen.Listen(TezEvent::GAME_END, [this] { ended = true; });
-  if (start) {
-    start();
-  } else {
-    GameManager::Instance()->Load(setup.game, false);
-    GameManager::Instance()->Initiate();
-  }
-  // From here on the draws are the game's alone, however it was started.
+  if (start == Start::ByCaller) return;
+  GameManager::Instance()->Load(setup.game, false);
+  GameManager::Instance()->Initiate();
+  // From here on the draws are the game's alone.
   Random::Seed(setup.seed);
 }
 

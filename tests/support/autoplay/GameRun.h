@@ -22,8 +22,9 @@ class GameRun : public Sandbox {
  public:
   enum class Player { Sharp, Random };
 
-  // `start` loads and starts the game; by default that happens without any window.
-  explicit GameRun(const GameSetup& setup, const std::function<void()>& start = {});
+  enum class Start { WithoutWindow, ByCaller };
+
+  explicit GameRun(const GameSetup& setup, Start start = Start::WithoutWindow);
 
   void Seat(Player player);
   // Stops early at the first error in the log.

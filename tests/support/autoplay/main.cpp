@@ -10,6 +10,7 @@
 #include "framework/GameManager.h"
 #include "platform/device/Localisation.h"
 #include "support/autoplay/GameRun.h"
+#include "support/autoplay/Photographer.h"
 
 namespace tez {
 namespace {
@@ -81,13 +82,16 @@ void PrintTrace(const Screen& screen) {
 
 bool Play(const Options& options, const GameSetup& setup) {
   const bool isSharp = options.player == "sharp";
-  GameRun run(setup);
+  GameRun run(setup, options.shots.empty() ? GameRun::Start::WithoutWindow : GameRun::Start::ByCaller);
+  std::optional<Photographer> photographer;
+  if (!options.shots.empty()) photographer.emplace(run, options.shots);
   run.Seat(isSharp ? GameRun::Player::Sharp : GameRun::Player::Random);
 
   bool wasOpen = false;
   run.PlayToEnd([&] {
     if (options.trace && run.screen.isInputOpen && !wasOpen) PrintTrace(run.screen);
     wasOpen = run.screen.isInputOpen;
+    if (photographer) photographer->AfterFrame();
   });
 
   Print({{"game", static_cast<int>(setup.game)},
