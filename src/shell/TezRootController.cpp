@@ -4,6 +4,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/Application.h"
 #include "shell/host/GameHost.h"
+#include "shell/rating/RatingManager.h"
 
 namespace tez {
 namespace {
@@ -14,6 +15,8 @@ const Template kScene(
 }  // namespace
 
 void TezRootController::Awake() {
+  // From now on it hears of every completed training day.
+  RatingManager::Instance()->Initialize();
   host = &Object().Add<GameHost>(Widget(view, "hostRoot"));
   host->playingChanged.Connect(*this, [this](bool isPlaying) {
     mainRoot.SetVisible(!isPlaying);

@@ -9,6 +9,7 @@
 #include "data/training/TrainingDataManager.h"
 #include "framework/GameManager.h"
 #include "platform/scene/Touch.h"
+#include "shell/rating/RatingManager.h"
 
 namespace tez {
 namespace {
@@ -30,6 +31,7 @@ void CountFinishedGame(const TezAnalyticsGameModel& game) {
 
   ++TezGame::Instance().model.ratingGamesPlayed;
   TezGame::Instance().Save();
+  RatingManager::Instance()->CheckForGamesRating();
 }
 
 }  // namespace
