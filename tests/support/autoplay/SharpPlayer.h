@@ -68,6 +68,12 @@ SeenPiece TheOne(const SeenPieces& pieces, Predicate fits) {
   return fitting.front();
 }
 
+inline SeenPiece TheOnly(const SeenPieces& pieces) {
+  return TheOne(pieces, [](const SeenPiece&) { return true; });
+}
+
+// Where a triangle points.
+inline Vec2 Heading(const SeenPiece& piece) { return Vec2{0, 1}.Rotated(piece.rotation); }
 inline bool HasFace(const SeenPiece& piece) { return piece.face != TezFaceType::None; }
 inline bool IsAt(const SeenPiece& piece, Vec2 position) { return Distance(piece.position, position) < 0.02f; }
 

@@ -1,0 +1,35 @@
+// Tap the Second Greatest: of all the numbers on the board, tap the one just below the greatest.
+
+#include "framework/TezMiniGame.h"
+#include "framework/rules/NumberTiles.h"
+#include "games/game039/Levels.h"
+
+namespace tez::game039 {
+namespace {
+
+constexpr SpeedGrade kGrade{.thresholds = {0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5}, .perLevel = 0.03, .cap = 50};
+
+class TezGame039LogicController final : public TezMiniGame {
+  void InitPieces() override {
+    const auto& level = BeginQuestion(kLevels);
+    int number = level.minNumber;
+    for (TezGamePiece* tile : board.Add(DrawNumberTileLook(), level.numOfObjects)) {
+      number += Random::Range(level.minRangeJump, level.maxRangeJump + 1);
+      tile->SetText(std::to_string(number));
+    }
+    thePiece = &board[board.size() - 2];
+  }
+
+  void PlacePieces() override { PlaceAt(board, Shuffled(CreateGrid(6, 8).Positions())); }
+
+  void UpdateInstructions() override { ConfigureUIText(Instruction("text1"), false); }
+
+  void Process(TezGamePiece& tapped) override { Answer(&tapped == thePiece, kGrade); }
+
+  TezGamePiece* thePiece = nullptr;
+};
+
+const GameTemplate<TezGame039LogicController> kTemplate(TezGameType::Game039);
+
+}  // namespace
+}  // namespace tez::game039
