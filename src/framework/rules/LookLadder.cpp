@@ -26,11 +26,12 @@ Palette BasicPalette() {
   return {{Square, Circle, Triangle}, {Red, Green, Blue}};
 }
 
-Looks PeopleLooks() {
-  Looks looks = BasicPalette().AllLooks({.physicsEnabled = true});
+Looks WithRandomFaces(Looks looks) {
   for (TezGamePieceModel& look : looks) look.faceType = TezFaceDataConst::GetRandomFace();
   return looks;
 }
+
+Looks PeopleLooks() { return WithRandomFaces(BasicPalette().AllLooks({.physicsEnabled = true})); }
 
 Palette LookLadder::At(int modelList) const {
   int side = 3;

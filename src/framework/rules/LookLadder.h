@@ -23,6 +23,7 @@ struct Palette {
 
 // Square, circle and triangle in red, green and blue.
 Palette BasicPalette();
+Looks WithRandomFaces(Looks looks);
 // BasicPalette's looks as people: with physics, each with a random face.
 Looks PeopleLooks();
 
@@ -38,6 +39,11 @@ struct LookLadder {
 inline constexpr LookLadder kCommonLadder = {
     {looks::Circle, looks::Square, looks::Triangle, looks::Star, looks::Heart, looks::Clover, looks::Bow, looks::Moon},
     {looks::Red, looks::Green, looks::Blue, looks::Yellow, looks::Orange, looks::Pink, looks::Purple, looks::Aqua}};
+
+// Only shapes with room for a number.
+inline constexpr LookLadder kNumberedLadder = {{looks::Circle, looks::Square, looks::Triangle, looks::Star,
+                                                looks::Heart, looks::Clover, looks::Hexagon, looks::Diamond},
+                                               kCommonLadder.colors};
 
 // The looks that satisfy the predicate, in their order.
 template <class Predicate>

@@ -76,5 +76,8 @@ inline SeenPiece TheOnly(const SeenPieces& pieces) {
 inline Vec2 Heading(const SeenPiece& piece) { return Vec2{0, 1}.Rotated(piece.rotation); }
 inline bool HasFace(const SeenPiece& piece) { return piece.face != TezFaceType::None; }
 inline bool IsAt(const SeenPiece& piece, Vec2 position) { return Distance(piece.position, position) < 0.02f; }
+inline bool IsAnyAt(const SeenPieces& pieces, Vec2 position) {
+  return std::ranges::any_of(pieces, [&](const SeenPiece& piece) { return IsAt(piece, position); });
+}
 
 }  // namespace tez
