@@ -21,8 +21,10 @@ class LazyPanel {
     if (!panel) panel = load();
     return panel;
   }
+  Panel& operator*() { return *operator->(); }
 
   // These do not load it.
+  Panel* IfLoaded() const { return panel; }
   bool IsVisible() const { return panel && panel->IsVisible(); }
   void Hide() {
     if (panel) panel->Hide();

@@ -1,0 +1,8 @@
+import QtQuick
+
+Button {
+    objectName: "facebook"
+    width: parent.width
+    kind: Button.Secondary
+    term: "account/facebook"
+}

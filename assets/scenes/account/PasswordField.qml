@@ -1,0 +1,8 @@
+import QtQuick
+
+Field {
+    objectName: "password"
+    term: "account/password"
+    sprite: "lock"
+    secret: true
+}

@@ -1,0 +1,11 @@
+import QtQuick
+
+FormPanel {
+    objectName: "passwordThanksPanel"
+    sprite: "icon_mail"
+    tint: Theme.adaptability
+    titleTerm: "account/thanks/title"
+    leadTerm: "account/thanks/lead"
+
+    Button { objectName: "done"; width: parent.width; term: "account/thanks/done"; actionName: "back" }
+}

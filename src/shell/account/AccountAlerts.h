@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "data/account/TezResponseData.h"
+
+namespace tez {
+
+// An alert with one button, which does nothing.
+void ShowAlert(std::string_view messageTerm, std::string_view titleTerm = {});
+
+// The errors of a request that have a message of their own.
+using ErrorTerms = std::map<TezErrorType, std::string_view>;
+void ShowError(const TezErrorData& error, const ErrorTerms& terms = {});
+
+}  // namespace tez

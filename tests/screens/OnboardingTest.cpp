@@ -1,0 +1,275 @@
+#include "AccountScreenTest.h"
+#include "data/models/TezGame.h"
+#include "platform/device/Notifications.h"
+#include "platform/ui/Application.h"
+#include "shell/onboarding/TezOnboardingUIController.h"
+#include "support/AnalyticsEvents.h"
+
+namespace tez {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using Key = OffscreenWindow::Key;
+
+class OnboardingTest : public AccountScreenTest {
+ protected:
+  static const TezOnboardingModel& Document() { return TezOnboardingController::Instance()->model; }
+
+  // The names of the screens that are up.
+  std::string Screen() {
+    std::string names;
+    for (const char* name : {"onboardingWelcome", "questionnaire", "onboardingSignUp", "registerPanel", "loginPanel",
+                             "passwordResetPanel", "passwordThanksPanel", "pagePanel"}) {
+      if (ui->IsVisible(name)) names += (names.empty() ? "" : " ") + std::string(name);
+    }
+    return names;
+  }
+
+  // From the welcome screen to the sign-up screen. `ticks` holds the numbers of the questions to tick on each page.
+  void Answer(const std::vector<std::string>& ticks) {
+    Click("start");
+    Click("next");
+    for (const std::string& page : ticks) {
+      for (const char question : page) Click(std::string("question") + question);
+      Click("next");
+    }
+  }
+
+  void OpenRegistration() {
+    Launch(*this);
+    SkipQuestionnaire(*this);
+    Click("onboardingSignUp/email");
+  }
+};
+
+TEST_F(OnboardingTest, StartUpRoutesByTheStoredSignIn) {
+  ReachMainMenu(*this);
+  EXPECT_TRUE(TezUser::Instance().IsAnonymous());
+
+  Relaunch();
+  Launch(*this);
+  EXPECT_EQ(Scene(), "TezRoot");
+  EXPECT_TRUE(AuthManager::Instance()->IsAuthenticated());
+
+  Relaunch();
+  GoOffline();
+  Launch(*this);
+  EXPECT_EQ(Scene(), "TezRoot");
+  EXPECT_FALSE(AuthManager::Instance()->IsAuthenticated());
+
+  TezUser::Instance().model.anonymousId = "one that the backend refuses";
+  TezUser::Instance().SaveModel();
+  Relaunch();
+  Launch(*this);
+  EXPECT_EQ(Scene(), "TezOnboarding");
+}
+
+TEST_F(OnboardingTest, SignUpStoresTheAnswersAsLastChanged) {
+  Launch(*this);
+  Answer({"012", "0", "", "12", "11", "0"});
+  PressBack();
+  EXPECT_EQ(ui->Property("question0", "checked"), "true");
+  EXPECT_EQ(ui->Property("question1", "checked"), "false");
+  Click("question0");
+  Click("next");
+  Click("later");
+  Settle();
+
+  EXPECT_EQ(Scene(), "TezRoot");
+  EXPECT_THAT(AnalyticsEvents(),
+              IsSupersetOf({"tutorial_begin", R"(sign_up {"sign_up_method":"Anonymous"})", "tutorial_complete"}));
+  Relaunch();
+  const std::vector<std::vector<bool>> answers{{1, 1, 1}, {1, 0, 0}, {0, 0, 0}, {0, 1, 1}, {0, 0, 0}, {0, 0, 0}};
+  EXPECT_EQ(Document().onboardingAnswers, answers);
+  EXPECT_THAT(Document().unlockedCategoryTypes,
+              ElementsAre(TezCategoryType::Awareness, TezCategoryType::Patience, TezCategoryType::Reflex));
+}
+
+TEST_F(OnboardingTest, AnswersOutlastAFailedSignUpAndARestart) {
+  GoOffline();
+  Launch(*this);
+  Answer({"", "", "", "", "", "02"});
+  Click("later");
+  ExpectAlert("popup/message/error");
+
+  Relaunch();
+  Launch(*this);
+  EXPECT_EQ(Screen(), "onboardingSignUp");
+  PressBack();
+  EXPECT_EQ(ui->Text("alertMessage"), Localisation::Text("popup/message/quit"));
+  Click("alertNegative");
+  Click("later");
+  Settle();
+  ASSERT_TRUE(Document().IsValid());
+  EXPECT_THAT(Document().onboardingAnswers.back(), ElementsAre(true, false, true));
+}
+
+TEST_F(OnboardingTest, TheBackKeyRetracesTheWay) {
+  const auto back = [this] {
+    PressBack();
+    return Screen();
+  };
+  OpenRegistration();
+  EXPECT_EQ(back(), "onboardingSignUp");
+  Click("email");
+  Click("logIn");
+  Click("forgot");
+  EXPECT_EQ(back(), "loginPanel");
+  EXPECT_EQ(back(), "onboardingSignUp");
+  Click("privacy");
+  EXPECT_THAT(ui->Property("page", "html"), HasSubstr("<h2>Privacy policy"));
+  EXPECT_EQ(back(), "onboardingSignUp");
+  for (const char* category : {"Adaptability", "Precision", "Patience", "Reasoning", "Reflex", "Awareness"}) {
+    EXPECT_EQ(back(), "questionnaire");
+    EXPECT_EQ(ui->Text("categoryName"), category);
+  }
+  EXPECT_EQ(back(), "questionnaire");
+  EXPECT_EQ(back(), "onboardingWelcome");
+  Click("logIn");
+  EXPECT_EQ(back(), "onboardingWelcome");
+  EXPECT_EQ(Alerts::Instance().Current(), nullptr);
+}
+
+TEST_F(OnboardingTest, QuittingSchedulesRemindersOnlyWithConsent) {
+  for (const bool consent : {false, true}) {
+    Relaunch();
+    TezGame::Instance().model.showLocalReminders = consent;
+    Launch(*this);
+    PressBack();
+    Click("alertNegative");
+    EXPECT_FALSE(Application::Instance().IsQuitRequested());
+    PressBack();
+    Click("alertPositive");
+    EXPECT_TRUE(Application::Instance().IsQuitRequested());
+    EXPECT_EQ(Notifications::Instance().Scheduled().empty(), !consent);
+  }
+}
+
+TEST_F(OnboardingTest, RegistrationWorksByKeyboardAndIsSentOnce) {
+  OpenRegistration();
+  EXPECT_EQ(ui->Property("name", "activeFocus"), "true");
+  ui->Type("name", "Ada");
+  ui->Press(Key::Enter);
+  EXPECT_EQ(ui->Property("email", "activeFocus"), "true");
+  ui->Type("email", "Ada@Example.ORG");
+  EXPECT_EQ(ui->Text("email"), kEmail);
+  ui->Press(Key::Tab);
+  EXPECT_EQ(ui->Property("password", "activeFocus"), "true");
+  ui->Type("password", kPassword);
+  EXPECT_THAT(ui->Property("password", "displayText"), testing::MatchesRegex("(•)+"));
+
+  ui->Press(Key::Enter);
+  EXPECT_TRUE(ui->IsVisible("loadingPanel"));
+  Shot("onboarding-loading");
+  ui->Press(Key::Enter);
+  ui->Click("submit");
+  ui->Press(Key::Escape);
+  EXPECT_EQ(Screen(), "registerPanel");
+  Settle();
+
+  EXPECT_EQ(Scene(), "TezRoot");
+  EXPECT_EQ(TezUser::Instance().model.username, "Ada");
+  EXPECT_EQ(TezUser::Instance().model.email, kEmail);
+  EXPECT_TRUE(TezUser::Instance().model.newUser) << "a second request would have found the account";
+  EXPECT_THAT(AnalyticsEvents(), testing::Contains(R"(sign_up {"sign_up_method":"Email"})").Times(1));
+  EXPECT_FALSE(log.Contains(kPassword));
+}
+
+TEST_F(OnboardingTest, FormsSayWhatIsWrong) {
+  MakeAccount();
+  OpenRegistration();
+  const auto expect = [this](const std::string& form, const std::vector<Refusal>& refusals) {
+    for (const Refusal& refusal : refusals) {
+      Submit(form, refusal.name, refusal.email, refusal.password);
+      ExpectRefusal(form, refusal);
+    }
+  };
+  expect("registerPanel", {{"", "nonsense", "", "popup/message/noname"},
+                           {"Ada", "", "", "popup/message/emptypassword"},
+                           {"Ada", "", "secret", "popup/message/noemail"},
+                           {"Ada", "nonsense", "secret", "popup/message/validemail"},
+                           {"Ada", kEmail, "secret", "popup/button/incorrectPassword", true}});
+  Click("logIn");
+  expect("loginPanel", {{"", "", "", "popup/message/emptyemail"},
+                        {"", kEmail, "", "onboarding/popup/nopassword"},
+                        {"", "nonsense", "secret", "popup/message/validemail", true},
+                        {"", kEmail, "secret", "popup/button/incorrectPassword", true},
+                        {"", "bob@example.org", "secret", "popup/button/doesNotExist", true}});
+  Click("forgot");
+  expect("passwordResetPanel", {{"", "", "", "popup/message/emptyemail", true},
+                                {"", "nonsense", "", "popup/message/validemail", true},
+                                {"", "bob@example.org", "", "popup/button/doesNotExist", true},
+                                {"", kEmail, "", "popup/message/error", true}});
+  EXPECT_THAT(AnalyticsEvents(), testing::Contains("reset_password").Times(2));
+
+  PressBack();
+  Submit("loginPanel", "", kEmail, kPassword);
+  EXPECT_EQ(Scene(), "TezRoot");
+  EXPECT_THAT(AnalyticsEvents(), IsSupersetOf({"login", "tutorial_complete"}));
+  EXPECT_FALSE(Document().IsOnboardingAnswersValid()) << "a log-in stores no answers";
+}
+
+TEST_F(OnboardingTest, FacebookIsOfferedOnlyWhereItIsSetUp) {
+  Launch(*this);
+  SkipQuestionnaire(*this);
+  EXPECT_FALSE(ui->IsVisible("facebook"));
+
+  Relaunch();
+  Global<SiteSettings>().facebookAppId = "1";
+  Global<SiteSettings>().facebookAuthorizeUrl = "not an address";
+  Launch(*this);
+  Click("facebook");
+  ExpectAlert("popup/message/facebookconnect");
+  Click("logIn");
+  Click("facebook");
+  ExpectAlert("popup/message/facebookconnect");
+}
+
+TEST_F(OnboardingTest, TheSignUpLockOutlastsARestart) {
+  Launch(*this);
+  SkipQuestionnaire(*this);
+  engine->Scene().FindAll<TezOnboardingUIController>().at(0)->DisableEmailSignup();
+  for (int launch = 0; launch < 2; ++launch) {
+    Click("email");
+    Click("later");
+    Settle();
+    EXPECT_EQ(Screen(), "onboardingSignUp");
+    Relaunch();
+    Launch(*this);
+  }
+}
+
+class OnboardingTourTest : public OnboardingTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OnboardingTourTest, EveryScreenHasItsTextsAndActions) {
+  const std::string prefix = std::string("onboarding-") + GetParam() + "-";
+  Localisation::SetLanguage(GetParam());
+  Global<SiteSettings>().facebookAppId = "1";
+  Launch(*this);
+  EXPECT_EQ(ui->Text("version"), "v3.6.0 b233");
+  Look(prefix + "a-welcome");
+  Click("start");
+  for (int page = 0; page <= Questionnaire::kLastPage; ++page) {
+    if (page > 0) Click("question" + std::to_string(page % 3));
+    Look(prefix + "b-page" + std::to_string(page));
+    Click("next");
+  }
+  Look(prefix + "c-signup");
+  Click("terms");
+  Look(prefix + "d-terms");
+  Click("pagePanel/close");
+  Click("email");
+  Look(prefix + "e-register");
+  Click("logIn");
+  Look(prefix + "f-login");
+  Click("forgot");
+  Look(prefix + "g-reset");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OnboardingTourTest, testing::Values("en", "fr", "pt-BR", "es-MX", "it"));
+
+}  // namespace
+}  // namespace tez

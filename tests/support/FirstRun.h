@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/UiTest.h"
+
+// A new player's way into the app, by clicks.
+namespace tez {
+
+// Starts the app, and waits until it has left the splash.
+inline void Launch(UiTest& test) {
+  test.Open("TezStartup");
+  test.Settle();
+  test.Step();
+}
+
+// From the welcome screen to the sign-up screen, ticking nothing.
+inline void SkipQuestionnaire(UiTest& test) {
+  test.Click("onboardingWelcome/start");
+  while (test.ui->IsVisible("questionnaire")) test.Click("questionnaire/next");
+}
+
+// From a first launch to the started scene "TezRoot", with an anonymous account.
+inline void ReachMainMenu(UiTest& test) {
+  Launch(test);
+  SkipQuestionnaire(test);
+  test.Click("onboardingSignUp/later");
+  test.Settle();
+  test.Step();
+  ASSERT_EQ(test.engine->ActiveSceneName(), "TezRoot");
+}
+
+}  // namespace tez
