@@ -10,6 +10,8 @@
 
 #include "platform/device/DataDirectory.h"
 #include "platform/device/Localisation.h"
+#include "platform/device/SiteSettings.h"
+#include "platform/online/Http.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/MainLoop.h"
 #include "platform/scene/Engine.h"
@@ -19,6 +21,7 @@ namespace {
 
 struct Options {
   std::filesystem::path dataDir;
+  std::string server;
   std::string language;
 };
 
@@ -28,6 +31,9 @@ void Describe(CLI::App& command, Options& options) {
 
   command.add_option("--data-dir", options.dataDir, "Where progress is kept (default: in the XDG data directory)")
       ->type_name("DIR");
+  command.add_option("--server", options.server, "The account server (default: accounts stay on this computer)")
+      ->type_name("URL")
+      ->check([](const std::string& url) { return Http::AddressProblem(url).value_or(""); });
   command.add_option("--language", options.language, "The language of the texts (default: the system's)")
       ->check(CLI::IsMember(languages));
 }
@@ -37,6 +43,7 @@ int Play(const Options& options, char** argv) {
   int argumentsForQt = 1;
   const QGuiApplication application(argumentsForQt, argv);
   Engine engine({.dataDir = directory.path});
+  if (!options.server.empty()) Global<SiteSettings>().serverUrl = options.server;
   Desktop desktop;
   Localisation::SetLanguage(options.language.empty() ? Localisation::SystemLanguage().code : options.language);
   engine.LoadScene("TezStartup");

@@ -249,6 +249,8 @@ TEST_F(KeyringTest, SecretsLiveInTheKeyringAndALockedOneMeansPlayingOffline) {
 
   Start(true);
   EXPECT_EQ(SignInSilently(), Failure(NetworkTimedOut));
+  Relaunch();
+  EXPECT_EQ(SignInSilently(), Failure(UserNotLoggedIn)) << "with the keyring turned off";
   Start(false);
   EXPECT_EQ(SignInSilently(), kSuccess);
   EXPECT_EQ(SignOut(), kSuccess);

@@ -72,6 +72,8 @@ void Sandbox::Step(int frames) {
 
 void Sandbox::Settle() {
   do {
+    // Without the pause the clock would race through days while a worker is busy.
+    Global<BackgroundWork>().WaitForResults(std::chrono::milliseconds(5));
     Step();
   } while (!Global<BackgroundWork>().IsIdle());
 }

@@ -8,6 +8,7 @@
 #include "platform/device/SecretStore.h"
 #include "platform/online/BrainCloudWrapper.h"
 #include "platform/online/Facebook.h"
+#include "platform/ui/Application.h"
 
 namespace tez {
 namespace {
@@ -85,9 +86,30 @@ void AuthManager::IsLoggedIn(const TezResponseAction& action, const TezFollowUp&
 
 bool AuthManager::IsAuthenticated() const { return bc && bc->IsAuthenticated(); }
 
+void AuthManager::Test() {
+  CustomDebug::Log("Testing");
+  AnonymousSignIn({});
+}
+
+void AuthManager::TestSync() { TezBCEntityUtility::Instance()->Sync({}); }
+
+void AuthManager::Logout() {
+  const auto report = [this](const auto&) {
+    CustomDebug::Log("BC is {}Authenticated!!!", IsAuthenticated() ? "" : "NOT ");
+  };
+  SignOut({*this, report, [this, report](const TezErrorData& error) {
+             bc->ResetCommunication();
+             report(error);
+           }});
+}
+
 void AuthManager::OnApplicationPause(bool inBackground) {
   if (!inBackground || AuthStrategyFacebook::FacebookSigningIn()) return;
-  TezBCEntityUtility::Instance()->Sync({[](const TezSuccessData&) { TezUser::Instance().SaveModel(); }, {}});
+  // The hold lasts as long as the sync keeps its callback, however the sync ends.
+  const auto save = [hold = Application::Instance().HoldQuit()](const TezSuccessData&) {
+    TezUser::Instance().SaveModel();
+  };
+  TezBCEntityUtility::Instance()->Sync({save, {}});
 }
 
 }  // namespace tez

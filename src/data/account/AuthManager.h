@@ -40,6 +40,11 @@ class AuthManager final : public Singleton<AuthManager> {
   void IsLoggedIn(const TezResponseAction& action, const TezFollowUp& followUp = {});
   bool IsAuthenticated() const;
 
+  // For trying things by hand: they report to the log only.
+  void Test();
+  void TestSync();
+  void Logout();
+
  private:
   void Awake() override;
   void OnApplicationPause(bool inBackground) override;

@@ -39,7 +39,7 @@ void SecretStore::Load(std::function<void(bool)> done) {
   const auto fetch = [this, wanted](const std::stop_token& stop) {
     Entries fetched = wanted;
     for (auto& [name, value] : fetched) {
-      if (keyring) value = keyring->Read(name, stop);
+      value = keyring ? keyring->Read(name, stop) : "";
       if (!value) break;
     }
     return fetched;

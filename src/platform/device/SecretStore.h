@@ -23,6 +23,7 @@ class SecretStore {
   void UseKeyring(std::unique_ptr<Keyring> desktopKeyring) { keyring = std::move(desktopKeyring); }
 
   // Fetches what the keyring holds, or answers at once when there is nothing to fetch. False when it stays shut.
+  // With the keyring turned off, its entries count as gone.
   void Load(std::function<void(bool loaded)> done);
   // Empty when there is no such entry, or it has yet to be loaded.
   std::string Get(const std::string& name) const;

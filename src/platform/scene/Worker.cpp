@@ -1,5 +1,7 @@
 #include "platform/scene/Worker.h"
 
+#include <utility>
+
 #include "platform/scene/Engine.h"
 
 namespace tez {
@@ -35,10 +37,12 @@ void Worker::Enqueue(Task task) {
 void Worker::Serve(const std::stop_token& stop, const Weak<Worker>& self) {
   std::unique_lock lock(mutex);
   while (wake.wait(lock, stop, [this] { return !tasks.empty(); })) {
-    const Task task = std::move(tasks.front());
+    Task task = std::move(tasks.front());
     tasks.pop_front();
     lock.unlock();
-    engine.Post([&all = all, self, completion = task(stop)] {
+    // The task goes first, so that what it shares with its completion is released on the main thread.
+    Completion completion = std::exchange(task, nullptr)(stop);
+    engine.Post([&all = all, self, completion = std::move(completion)] {
       --all.unhandled;
       if (self) completion();
     });

@@ -14,7 +14,7 @@ namespace tez {
 
 class Engine;
 
-// The jobs of all workers, as Global<BackgroundWork>(): what the exit waits for, and a test.
+// The jobs of all workers, as Global<BackgroundWork>(), for a stepped clock to wait for.
 class BackgroundWork {
  public:
   // Every job has run and its result has been handled. Main thread only.

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+// What the game talks to in the tests, all on loopback.
+namespace tez {
+
+// The game's HTTP client needs a Qt application to exist while this lives.
+std::shared_ptr<void> StartQt();
+
+// The real tezmind-server, which logs to server.log in its directory.
+class ServerProcess {
+ public:
+  explicit ServerProcess(std::filesystem::path directory) : directory(std::move(directory)) {}
+  ServerProcess(const ServerProcess&) = delete;
+  ~ServerProcess() { Kill(); }
+
+  // On the port that it had before, if any. False when it exits instead.
+  bool Start(const std::vector<std::string>& options = {});
+  void Kill();
+  // Asks it to stop, and returns its exit code.
+  int Stop();
+  std::string Log() const;
+
+  const std::filesystem::path directory;
+  std::string url;
+
+ private:
+  int End(int signal);
+
+  pid_t process = 0;
+};
+
+// An HTTP server in this process. Add its routes, then Start.
+class WebServer {
+ public:
+  WebServer();
+  ~WebServer();
+
+  void Start();
+
+  const std::unique_ptr<httplib::Server> routes;
+  std::string url;
+
+ private:
+  std::jthread thread;
+};
+
+// An SMTP relay that keeps what it is given.
+class Mailbox {
+ public:
+  Mailbox();
+  ~Mailbox();
+
+  // The whole conversation so far, as the sender spoke it.
+  std::string Received();
+
+  std::string url;
+
+ private:
+  void Converse(int connection);
+
+  int listener;
+  std::mutex mutex;
+  std::string received;
+  std::jthread thread;
+};
+
+}  // namespace tez

@@ -1,0 +1,227 @@
+#include "AccountFixture.h"
+#include "core/Json.h"
+#include "data/cloud/TezBCEntityUtility.h"
+#include "data/models/TezOnboardingController.h"
+#include "data/models/TezUserInfo.h"
+#include "platform/scene/Worker.h"
+#include "platform/ui/Application.h"
+#include "service/AccountService.h"
+#include "service/Crypto.h"
+#include "support/FullDisk.h"
+
+namespace tez {
+namespace {
+
+using namespace std::chrono_literals;
+using enum TezGameType;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+// Plays the player's other devices, by going to the embedded service's file directly.
+class MergeTest : public AccountFixture {
+ protected:
+  void SetUp() override { ASSERT_EQ(SignUp(kAda), kSuccess); }
+
+  Json Call(const std::string& operation, const Json& arguments = Json::object()) {
+    const ServiceReply reply = backend.Handle({operation, arguments.dump(), User().SessionId()});
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    return Json::parse(reply.body)["data"];
+  }
+
+  // Oldest first.
+  std::vector<Json> Entities(const std::string& type) {
+    std::vector<Json> entities = Call("user/state")["entities"];
+    std::erase_if(entities, [&](const Json& entity) { return entity["entityType"] != type; });
+    std::ranges::sort(entities, {}, [](const Json& entity) { return entity["updatedAt"]; });
+    return entities;
+  }
+
+  template <class Data>
+  Data Cloud(const std::string& type) {
+    const std::vector<Json> entities = Entities(type);
+    EXPECT_EQ(entities.size(), 1U);
+    return DecompressObject<Data>(entities.at(0)["data"]["kDataObject:" + type].template get<std::string>()).value();
+  }
+
+  std::vector<int> CloudScores() {
+    std::vector<int> scores;
+    for (const DBScore& row : Cloud<std::vector<DBScore>>("Scores")) scores.push_back(row.score);
+    return scores;
+  }
+
+  void Put(Json entity, const Json& value) {
+    engine->clock.Advance(1);
+    entity["data"] = {{"kDataObject:" + entity["entityType"].get<std::string>(), value}};
+    Call("entity/store", entity);
+  }
+  void Replace(const std::string& type, const Json& value) { Put(Entities(type).at(0), value); }
+  void AddDuplicate(const std::string& type, const Json& value) {
+    Put({{"entityId", Crypto::RandomHex(8)}, {"entityType", type}, {"version", 0}}, value);
+  }
+
+  static std::string Row(int score) {
+    return CompressObject(std::vector{DBScore{Game001, 1, score, kStart - 1h * score}});
+  }
+
+  static std::string Levels(int level, UtcTime updatedAt) {
+    TezTrainingDataModel document;
+    document.difficultyData[Game001] = level;
+    document.updatedAt = updatedAt;
+    return CompressObject(document);
+  }
+
+  // Lets the sync read the state, runs `meanwhile`, and only then lets it merge and store.
+  Ending SyncInterrupted(const std::function<void()>& meanwhile);
+
+  AccountService backend{{.directory = scratch.path / "service", .now = [] { return UtcNow(); }}};
+};
+
+Ending MergeTest::SyncInterrupted(const std::function<void()>& meanwhile) {
+  return Await([&](const auto& action) {
+    TezBCEntityUtility::Instance()->Sync(action);
+    Global<BackgroundWork>().WaitForResults(1min);
+    meanwhile();
+  });
+}
+
+TEST_F(MergeTest, TheLaterDocumentWinsAndAnEqualOneChangesNothing) {
+  Play(Game001, 100, 5);
+  const UtcTime played = UtcNow();
+  const struct {
+    UtcTime cloudStamp;
+    int local, cloud;
+  } cases[] = {{played, 5, 9}, {played - 1s, 5, 5}, {played + 1s, 9, 9}};
+  for (const auto& [cloudStamp, local, cloud] : cases) {
+    Replace("TrainingData", Levels(9, cloudStamp));
+    ASSERT_EQ(Sync(), kSuccess);
+    EXPECT_EQ(Training().GetDifficulty(Game001), local);
+    EXPECT_EQ(Cloud<TezTrainingDataModel>("TrainingData").difficultyData[Game001], cloud);
+  }
+  EXPECT_FALSE(Training().ShouldInitializeToday()) << "the winner had no games for today";
+}
+
+TEST_F(MergeTest, TheFirstOnboardingAnswersWinAndUndatedOnesNever) {
+  using enum TezOnboardingState;
+  using Stamp = std::optional<UtcTime>;
+  const auto document = [](TezOnboardingState mark, Stamp stamp) {
+    TezOnboardingModel model;
+    model.state = mark;
+    model.updatedAt = stamp;
+    return model;
+  };
+  const struct {
+    Stamp a, b;
+    TezOnboardingState winner;
+  } cases[] = {{kStart, kStart + 1s, Game1Complete},
+               {kStart + 1s, kStart, Game2Complete},
+               {kStart, {}, Game1Complete},
+               {{}, kStart, Game2Complete}};
+  for (const bool asDuplicate : {false, true}) {
+    for (const auto& [a, b, winner] : cases) {
+      Replace("OnboardingModel", CompressObject(document(Game2Complete, b)));
+      if (asDuplicate) AddDuplicate("OnboardingModel", CompressObject(document(Game1Complete, a)));
+      TezOnboardingController::Instance()->ResetModel(asDuplicate ? TezOnboardingModel() : document(Game1Complete, a));
+      ASSERT_EQ(Sync(), kSuccess);
+      EXPECT_EQ(TezOnboardingController::Instance()->model.state, winner);
+      EXPECT_EQ(Cloud<TezOnboardingModel>("OnboardingModel").state, winner);
+    }
+  }
+}
+
+TEST_F(MergeTest, ScoresAreUnitedAndTrimmedToTheNewestFifty) {
+  Replace("Scores", Row(1));
+  for (int score = 101; score <= 149; ++score) Play(Game001, score, 1);
+  ASSERT_EQ(Sync(), kSuccess);
+  EXPECT_EQ(Scores(Game001).back(), 1);
+  const Json version = Entities("Scores").at(0)["version"];
+  ASSERT_EQ(Sync(), kSuccess);
+  EXPECT_EQ(Entities("Scores").at(0)["version"], version);
+
+  Play(Game001, 150, 1);
+  ASSERT_EQ(Sync(), kSuccess);
+  EXPECT_EQ(Scores(Game001).size(), 50U);
+  EXPECT_EQ(Scores(Game001).back(), 101);
+  EXPECT_EQ(CloudScores(), Scores(Game001));
+}
+
+TEST_F(MergeTest, UnreadableDataIsOverwrittenAndUnknownTypesAreLeftAlone) {
+  Play(Game001, 100, 5);
+  AddDuplicate("Stickers", "shiny");
+  for (const Json& rubbish : {Json("not Base64!"), Json(Compress("{")), Json(Compress("[]")), Json(7)}) {
+    Replace("Scores", rubbish);
+    ASSERT_EQ(Sync(), kSuccess);
+    EXPECT_THAT(CloudScores(), ElementsAre(100));
+  }
+  EXPECT_EQ(Entities("Stickers").size(), 1U);
+}
+
+TEST_F(MergeTest, DuplicatesAreFoldedIntoOneEntity) {
+  Replace("Scores", Row(1));
+  AddDuplicate("Scores", Row(2));
+  AddDuplicate("Scores", "rubbish");
+  Replace("TrainingData", Levels(9, kStart));
+  AddDuplicate("TrainingData", Levels(4, kStart - 1h));
+  ASSERT_EQ(Sync(), kSuccess);
+  EXPECT_THAT(CloudScores(), UnorderedElementsAre(1, 2));
+  EXPECT_THAT(Scores(Game001), ElementsAre(1, 2));
+  EXPECT_EQ(Cloud<TezTrainingDataModel>("TrainingData").difficultyData[Game001], 9);
+}
+
+TEST_F(MergeTest, ADuplicateStaysUntilItsRowsAreStoredElsewhere) {
+  Replace("Scores", Row(1));
+  AddDuplicate("Scores", Row(2));
+  const TezSuccessData staleState(Json{{"data", Call("user/state")}}.dump());
+  Put(Entities("Scores").back(), Row(3));
+  EXPECT_EQ(Await([&](const auto& action) { TezBCEntityUtility::Instance()->SyncResponse(staleState, action); }),
+            Ending(Reason::EntityChanged));
+  EXPECT_EQ(Entities("Scores").size(), 2U);
+}
+
+TEST_F(MergeTest, WhatAnotherDeviceStoresDuringASyncIsKept) {
+  Play(Game001, 100, 5);
+  EXPECT_EQ(SyncInterrupted([&] { Replace("Scores", Row(1)); }), kSuccess);
+  EXPECT_THAT(CloudScores(), ElementsAre(100, 1));
+}
+
+TEST_F(MergeTest, RowsThatTheDiskRefusesAreNotLostFromTheCloud) {
+  Play(Game001, 100, 5);
+  ASSERT_EQ(Sync(), kSuccess);
+  Replace("Scores", Row(1));
+  const auto mergeOnAFullDisk = [&] {
+    const FullDisk fullDisk;
+    Step();
+  };
+  EXPECT_EQ(SyncInterrupted(mergeOnAFullDisk), Failure(TezErrorType::Unknown));
+  EXPECT_THAT(CloudScores(), ElementsAre(1));
+  EXPECT_EQ(Sync(), kSuccess);
+  EXPECT_THAT(CloudScores(), ElementsAre(100, 1));
+}
+
+TEST_F(MergeTest, LoggingInToAnotherProfileTakesItsLevelsAndCounters) {
+  Play(Game001, 100, 30);
+  TezUserInfo::Instance().AddFavoriteGame(Game030);
+  ASSERT_EQ(SignOut(), kSuccess);
+  ASSERT_EQ(SignUpAnonymously(), kSuccess);
+  Play(Game001, 7, 2);
+  TezUserInfo::Instance().AddFavoriteGame(Game002);
+
+  ASSERT_EQ(SignIn(kAda), kSuccess);
+  EXPECT_EQ(Training().GetDifficulty(Game001), 30);
+  EXPECT_THAT(TezUserInfo::Instance().model.favoriteGames, ElementsAre(Game030));
+  EXPECT_EQ(Cloud<TezTrainingDataModel>("TrainingData").difficultyData[Game001], 30);
+
+  Play(Game001, 200, 31);
+  ASSERT_EQ(SignIn(kAda), kSuccess);
+  EXPECT_EQ(Cloud<TezTrainingDataModel>("TrainingData").difficultyData[Game001], 31);
+}
+
+TEST_F(MergeTest, QuittingWaitsUntilTheProgressIsStored) {
+  Play(Game001, 100, 5);
+  Application::Instance().RequestQuit();
+  EXPECT_TRUE(RunUntil([] { return !Application::Instance().IsQuitHeld(); }, 1));
+  EXPECT_TRUE(Global<BackgroundWork>().IsIdle());
+  EXPECT_THAT(CloudScores(), ElementsAre(100));
+}
+
+}  // namespace
+}  // namespace tez

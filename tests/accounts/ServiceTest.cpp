@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "service/AccountService.h"
+#include "support/Sandbox.h"
+
+namespace tez {
+namespace {
+
+using namespace std::chrono_literals;
+using enum Reason;
+using nlohmann::json;
+using testing::HasSubstr;
+
+constexpr auto kOk = Reason{};
+
+class ServiceTest : public testing::Test {
+ protected:
+  // Leaves the reply in `reply`.
+  Reason Send(const ServiceRequest& request) {
+    const ServiceReply answer = service.Handle(request);
+    reply = json::parse(answer.body);
+    EXPECT_EQ(reply["status"], answer.status);
+    return reply.value("reason_code", kOk);
+  }
+  Reason Call(const std::string& operation, const json& arguments = json::object(), const std::string& session = "") {
+    return Send({operation, arguments.dump(), session, peer});
+  }
+  Reason LogIn(const std::string& email, const std::string& password, bool create = false) {
+    return Call("authenticate/email", {{"email", email}, {"password", password}, {"forceCreate", create}});
+  }
+  std::string NewSession(char name) {
+    EXPECT_EQ(Call("authenticate/anonymous", {{"anonymousId", std::string(32, name)}, {"forceCreate", true}}), kOk);
+    return reply["data"]["sessionId"];
+  }
+  Reason Store(const std::string& session, int version, const std::string& text) {
+    return Call("entity/store",
+                {{"entityId", "e1"}, {"entityType", "T"}, {"version", version}, {"data", {{"k", text}}}}, session);
+  }
+  // What the account's entities hold, joined.
+  std::string Stored(const std::string& session) {
+    EXPECT_EQ(Call("user/state", json::object(), session), kOk);
+    std::string texts;
+    for (const json& entity : reply["data"]["entities"]) texts += entity["data"]["k"];
+    return texts;
+  }
+
+  ScratchDirectory scratch;
+  std::chrono::system_clock::time_point now = Sandbox::kStart;
+  std::string peer = "10.0.0.1";
+  std::string mailedToken;
+  AccountService service{{
+      .directory = scratch.path,
+      .now = [this] { return now; },
+      .mailResetLink = [this](const std::string&, const std::string& token) { mailedToken = token; },
+  }};
+  json reply;
+};
+
+TEST_F(ServiceTest, ARequestSentTwiceWorksOnceAndAStaleOneNotAtAll) {
+  const std::string session = NewSession('a');
+  EXPECT_EQ(Store(session, 0, "first"), kOk);
+  EXPECT_EQ(Store(session, 0, "first"), kOk);
+  EXPECT_EQ(Stored(NewSession('a')), "first");
+
+  EXPECT_EQ(Store(session, 1, "second"), kOk);
+  EXPECT_EQ(Store(session, 1, "stale"), EntityChanged);
+  EXPECT_EQ(Call("entity/delete", {{"entityId", "e1"}, {"version", 1}}, session), EntityChanged);
+  EXPECT_EQ(Stored(session), "second");
+  EXPECT_EQ(Call("entity/delete", {{"entityId", "e1"}, {"version", 2}}, session), kOk);
+  EXPECT_EQ(Stored(session), "");
+}
+
+TEST_F(ServiceTest, ASessionEndsWithALogoutOrADay) {
+  const std::string first = NewSession('a');
+  const std::string second = NewSession('a');
+  EXPECT_EQ(Call("user/logout", json::object(), first), kOk);
+  EXPECT_EQ(Store(first, 0, "x"), NoSession);
+  now += 23h;
+  EXPECT_EQ(Store(second, 0, "x"), kOk);
+  now += 1h;
+  EXPECT_EQ(Store(second, 1, "y"), NoSession);
+}
+
+TEST_F(ServiceTest, AProfileIdAloneOpensNothing) {
+  NewSession('a');
+  const json profileId = reply["data"]["profileId"];
+  const json stranger = std::string(32, 'b');
+  EXPECT_EQ(
+      Call("authenticate/anonymous", {{"anonymousId", stranger}, {"profileId", profileId}, {"forceCreate", true}}),
+      ProfileNotFound);
+  EXPECT_EQ(Call("authenticate/anonymous", {{"anonymousId", stranger}}), ProfileNotFound);
+}
+
+TEST_F(ServiceTest, AnAddressIsAttachedToOneProfileAndAProfileHasOne) {
+  const json ada = {{"email", "o'brien\";--@example.org"}, {"password", "p"}};
+  const std::string session = NewSession('a');
+  ASSERT_EQ(Store(session, 0, "mine"), kOk);
+  EXPECT_EQ(Call("attach/email", ada), NoSession);
+  EXPECT_EQ(Call("attach/email", ada, session), kOk);
+  EXPECT_EQ(Call("attach/email", ada, session), kOk);
+  EXPECT_EQ(reply["data"]["entities"].size(), 1U);
+  EXPECT_EQ(Call("attach/email", {{"email", "other@example.org"}, {"password", "p"}}, session), DuplicateIdentityType);
+  EXPECT_EQ(Call("attach/email", ada, NewSession('b')), IdentityOfAnotherProfile);
+  EXPECT_EQ(LogIn(ada["email"], "a guess", true), InvalidPassword);
+}
+
+TEST_F(ServiceTest, GuessingIsLimitedWithoutLockingThePlayerOut) {
+  for (int i = 0; i < 12; ++i) ASSERT_EQ(LogIn("ada@example.org", "right", true), kOk);
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(LogIn("ADA@example.org", "wrong"), InvalidPassword);
+  EXPECT_EQ(LogIn("ada@example.org", "right"), TooManyAttempts);
+  const std::string guesser = std::exchange(peer, "10.0.0.2");
+  EXPECT_EQ(LogIn("ada@example.org", "right"), kOk);
+  peer = guesser;
+  now += 15min;
+  EXPECT_EQ(LogIn("ada@example.org", "right"), kOk);
+}
+
+TEST_F(ServiceTest, AResetTokenWorksOnceWithinAnHourAndShutsEveryOtherDoor) {
+  const std::string session = NewSession('a');
+  ASSERT_EQ(Call("attach/email", {{"email", "ada@example.org"}, {"password", "old"}}, session), kOk);
+  const auto set = [&](const std::string& token) {
+    return Call("password/set", {{"token", token}, {"password", "new"}});
+  };
+
+  ASSERT_EQ(Call("password/reset", {{"email", "ada@example.org"}}), kOk);
+  EXPECT_EQ(Store(mailedToken, 0, "x"), NoSession);
+  EXPECT_EQ(set(session), InvalidResetLink);
+  now += 1h;
+  EXPECT_EQ(set(mailedToken), InvalidResetLink);
+
+  ASSERT_EQ(Call("password/reset", {{"email", "ada@example.org"}}), kOk);
+  EXPECT_EQ(set(mailedToken), kOk);
+  EXPECT_EQ(set(mailedToken), InvalidResetLink);
+  EXPECT_EQ(Store(session, 0, "x"), NoSession);
+  EXPECT_EQ(Call("authenticate/anonymous", {{"anonymousId", std::string(32, 'a')}}), ProfileNotFound);
+  EXPECT_EQ(LogIn("ada@example.org", "old"), InvalidPassword);
+  EXPECT_EQ(LogIn("ada@example.org", "new"), kOk);
+}
+
+TEST_F(ServiceTest, AMalformedRequestIsExplainedAndChangesNothing) {
+  const std::string session = NewSession('a');
+  ASSERT_EQ(Store(session, 0, "kept"), kOk);
+  const std::string entity = R"({"entityId": "e1", "entityType": "T", )";
+  const struct {
+    std::string operation, body, message;
+  } cases[] = {
+      {"entity/store", "{", "JSON object"},
+      {"entity/store", "[]", "JSON object"},
+      {"entity/store", entity + R"("version": 1, "data": "x"})", "\"data\""},
+      {"entity/store", entity + R"("version": -1, "data": {}})", "\"version\""},
+      {"entity/store", entity + R"("version": 1e999, "data": {}})", "JSON object"},
+      {"entity/store", entity + "\"version\": 1, \"data\": {\"k\": \"\xff\"}}", "JSON object"},
+      {"entity/store", entity + R"("version": 1, "data": {"k":)" + std::string(100'000, '['), "nested"},
+      {"entity/store", std::string(kMaxRequestBytes + 1, ' '), "larger"},
+      {"entity/delete", R"({"entityId": 1, "version": 1})", "\"entityId\""},
+      {"entity/drop", "{}", "no such operation"},
+      {"authenticate/anonymous", R"({"anonymousId": "1", "forceCreate": true})", "\"anonymousId\""},
+      {"authenticate/email", R"({"email": "a@b.c", "password": "", "forceCreate": true})", "\"password\""},
+      {"authenticate/email", R"({"email": "a@b.c", "password": "p", "forceCreate": "yes"})", "\"forceCreate\""},
+      {"password/reset", R"({"email": "a@b.c\r\nBcc: x@y.z"})", "\"email\""},
+  };
+  for (const auto& [operation, body, message] : cases) {
+    SCOPED_TRACE(body.substr(0, 80));
+    Send({operation, body, session});
+    EXPECT_EQ(reply["status"].get<int>() / 100, 4);
+    EXPECT_THAT(reply.value("status_message", ""), HasSubstr(message));
+  }
+  EXPECT_EQ(Stored(session), "kept");
+}
+
+}  // namespace
+}  // namespace tez
