@@ -1,6 +1,7 @@
 // Quick Count: scatters of objects follow one another. Tap when one holds exactly the named number of targets.
 
 #include "framework/TezStreamGame.h"
+#include "framework/rules/CountedGroups.h"
 #include "framework/rules/TargetScatter.h"
 #include "games/game007/Levels.h"
 
@@ -22,13 +23,11 @@ class TezGame007LogicController final : public TezStreamGame {
     level = BeginQuestion(kLevels);
     boredomCounter = 0;
     target = Target::Draw(kCommonLadder.At(level.modelList), level.questionType);
-    countNeeded = Random::Range(level.minObjects - 2, (level.minObjects + level.maxObjects) / 2);
+    countNeeded = DrawCountNeeded(level);
   }
 
   void InitPieces() override {
-    int objects = Random::Range(level.minObjects, level.maxObjects);
-    if (countNeeded >= objects) objects = countNeeded + Random::Range(2, 5);
-
+    const int objects = DrawGroupSize(level, countNeeded);
     countGenerated = Random::Range(countNeeded - 2, countNeeded + 2);
     if (++boredomCounter >= kFirstBoringScatter && Random::Range(0, kLastScatter + 1 - boredomCounter) == 0) {
       countGenerated = countNeeded;

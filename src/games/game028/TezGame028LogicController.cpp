@@ -38,6 +38,7 @@ class TezGame028LogicController final : public TezMiniGame {
     for (int attempt = 0; attempt < kPlacementAttempts; ++attempt) {
       if (PlacePiecesRandomly(board)) return;
     }
+    CustomDebug::LogError("The triangles found no room");
   }
 
   void UpdateInstructions() override {

@@ -1,7 +1,8 @@
 // Filtered Count: groups of objects follow one another. Count all that are not the named target.
 
 #include "framework/TezStreamGame.h"
-#include "framework/rules/Target.h"
+#include "framework/rules/CountedGroups.h"
+#include "framework/rules/TargetScatter.h"
 #include "games/game031/Levels.h"
 
 namespace tez::game031 {
@@ -15,26 +16,22 @@ class TezGame031LogicController final : public TezStreamGame {
     totalValue = boredomCounter = 0;
     finishedTheShow = false;
     target = Target::Draw(kCommonLadder.At(level.modelList), level.questionType);
-    countNeeded = Random::Range(level.minObjects - 2, (level.minObjects + level.maxObjects) / 2);
+    countNeeded = DrawCountNeeded(level);
   }
 
   void InitPieces() override {
-    int objects = Random::Range(level.minObjects, level.maxObjects);
-    if (countNeeded >= objects) objects = countNeeded + Random::Range(2, 5);
+    const int objects = DrawGroupSize(level, countNeeded);
     ++boredomCounter;
-    countGenerated = DrawTargetCount();
+    countGenerated = DrawCount();
 
-    const Looks pool = kCommonLadder.At(level.modelList).AllLooks();
-    const Looks misleads = Shuffled(target.MisleadLooks(pool, level.similarityChallenge));
-    const Looks answers = Shuffled(target.AnswerLooks(pool));
-    board.Add(DrawLooks(answers, countGenerated, level.uniqueAnswerObjects));
-    board.Add(DrawLooks(misleads, objects - countGenerated, level.uniqueMisleadObjects));
+    const auto scatter = TargetScatter::Draw(target, kCommonLadder.At(level.modelList), level, countGenerated, objects);
+    board.Add(scatter.answers);
+    totalValue += std::ssize(board.Add(scatter.misleads));
     SetTappable(board, false);
-    totalValue += board.size() - countGenerated;
   }
 
-  int DrawTargetCount() const {
-    if (boredomCounter < level.minGroups) return countNeeded + RandomOne(std::array{-2, -1, 1, 2});
+  int DrawCount() const {
+    if (boredomCounter < level.minGroups) return DrawNearMiss(countNeeded);
     if (boredomCounter > level.minGroups && Random::Range(0, boredomCounter) == 0) return countNeeded;
     return countNeeded + Random::Range(-2, 3);
   }
@@ -69,19 +66,10 @@ class TezGame031LogicController final : public TezStreamGame {
     }
   }
 
-  // The wrong totals are three of four that spread outwards from the true one, up or down at random, and above zero.
   void AskForTotal() {
-    std::vector<int> totals;
-    for (int above = totalValue, below = totalValue; totals.size() < 4;) {
-      totals.push_back(below > 1 && RandomBoolean() ? --below : ++above);
-    }
-    Shuffle(totals);
-    theAnswer = Random::Range(0, 4);
-    totals[theAnswer] = totalValue;
-
-    std::vector<std::string> captions;
-    for (const int total : totals) captions.push_back(std::to_string(total));
-    ConfigureUIText(Instruction("text2"), false, captions);
+    const auto choices = TotalChoices::Draw(totalValue, 1);
+    theAnswer = choices.answer;
+    ConfigureUIText(Instruction("text2"), false, choices.captions);
   }
 
   void Process(TezGameUIButtonPressedType button) override {

@@ -2,6 +2,7 @@
 
 #include "framework/TezMiniGame.h"
 #include "framework/rules/NumberTiles.h"
+#include "framework/rules/Staggered.h"
 #include "games/game039/Levels.h"
 
 namespace tez::game039 {
@@ -12,10 +13,9 @@ constexpr SpeedGrade kGrade{.thresholds = {0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.
 class TezGame039LogicController final : public TezMiniGame {
   void InitPieces() override {
     const auto& level = BeginQuestion(kLevels);
-    int number = level.minNumber;
-    for (TezGamePiece* tile : board.Add(DrawNumberTileLook(), level.numOfObjects)) {
-      number += Random::Range(level.minRangeJump, level.maxRangeJump + 1);
-      tile->SetText(std::to_string(number));
+    const TezGamePieceModel look = DrawNumberTileLook();
+    for (const int rise : DrawStaggered(level.numOfObjects, level.minRangeJump, level.maxRangeJump + 1)) {
+      board.Add(look).SetText(std::to_string(level.minNumber + rise));
     }
     thePiece = &board[board.size() - 2];
   }
