@@ -12,6 +12,8 @@ Text {
     font.family: Theme.bodyFont
     wrapMode: Text.WordWrap
     fontSizeMode: Text.Fit
+    // Given neither a height nor a line limit, Fit would shrink the text to one line instead of wrapping it.
+    maximumLineCount: 1000
     minimumPixelSize: 12
     verticalAlignment: Text.AlignVCenter
 }
