@@ -7,12 +7,8 @@ Item {
     property string sprite
     property color color
 
-    implicitWidth: 576
-    implicitHeight: 220
-
     Item {
         anchors.centerIn: parent
-        scale: Math.min(1, emblem.height / 220)
 
         Surface { anchors.centerIn: parent; width: 216; height: 216; radius: 108; color: Theme.wash(emblem.color) }
         Surface {

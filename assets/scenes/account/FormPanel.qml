@@ -10,10 +10,10 @@ Panel {
 
     ScrollColumn {
         anchors.fill: parent
-        anchors.topMargin: 84
+        anchors.topMargin: 100
         spacing: 8
 
-        Emblem { id: emblem }
+        Emblem { id: emblem; width: parent.width; height: 240 }
         Heading { id: title; width: parent.width; height: 76; size: Theme.titleSize; horizontalAlignment: Text.AlignHCenter }
         Label { id: lead; width: parent.width; color: Theme.softText; bottomPadding: 20; horizontalAlignment: Text.AlignHCenter }
         Column { id: column; width: parent.width; spacing: 16 }

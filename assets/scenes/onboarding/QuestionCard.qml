@@ -21,9 +21,9 @@ Pressable {
             id: tick
             anchors.verticalCenter: parent.verticalCenter
             x: parent.width - width - 26
-            width: 52
-            height: 52
-            radius: 26
+            width: 48
+            height: 48
+            radius: 15
             color: card.checked ? card.color : Theme.card
             borderColor: card.checked ? card.color : Theme.faint
             borderWidth: 3
