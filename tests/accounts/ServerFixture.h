@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AccountFixture.h"
-#include "Loopback.h"
+#include "support/Loopback.h"
 
 namespace tez {
 

@@ -4,13 +4,13 @@
 #include "platform/ui/Application.h"
 #include "shell/onboarding/TezOnboardingUIController.h"
 #include "support/AnalyticsEvents.h"
+#include "support/Loopback.h"
 
 namespace tez {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::IsSupersetOf;
 using Key = OffscreenWindow::Key;
 
@@ -210,6 +210,26 @@ TEST_F(OnboardingTest, FormsSayWhatIsWrong) {
   EXPECT_EQ(Scene(), "TezRoot");
   EXPECT_THAT(AnalyticsEvents(), IsSupersetOf({"login", "tutorial_complete"}));
   EXPECT_FALSE(Document().IsOnboardingAnswersValid()) << "a log-in stores no answers";
+}
+
+TEST_F(OnboardingTest, APasswordResetIsMailedAndConfirmed) {
+  Mailbox mailbox;
+  ServerProcess server(scratch.path / "server");
+  ASSERT_TRUE(server.Start({"--smtp-url", mailbox.url, "--mail-from", "game@example.org"})) << server.Log();
+  Global<SiteSettings>().serverUrl = server.url;
+  MakeAccount();
+  Global<SiteSettings>().serverUrl = server.url;
+  Launch(*this);
+  Click("logIn");
+  Click("forgot");
+  EXPECT_FALSE(ui->IsVisible("noMail"));
+  Submit("passwordResetPanel", "", kEmail, "");
+
+  EXPECT_THAT(mailbox.Received(), HasSubstr(kEmail));
+  EXPECT_EQ(Screen(), "passwordThanksPanel");
+  Look("onboarding-thanks");
+  Click("done");
+  EXPECT_EQ(Screen(), "loginPanel");
 }
 
 TEST_F(OnboardingTest, FacebookIsOfferedOnlyWhereItIsSetUp) {
