@@ -25,10 +25,8 @@ const Template kExitTemplate("GameExit", [](SceneObject& object) {
 
 Looks PersonLooks() {
   using namespace looks;
-  Looks people =
-      Palette{{Circle}, {Green, Aqua, Blue, Yellow, Red, Orange, Purple, Pink}}.AllLooks({.physicsEnabled = true});
-  for (TezGamePieceModel& look : people) look.faceType = TezFaceDataConst::GetRandomFace();
-  return people;
+  const Palette palette{{Circle}, {Green, Aqua, Blue, Yellow, Red, Orange, Purple, Pink}};
+  return WithRandomFaces(palette.AllLooks({.physicsEnabled = true}));
 }
 
 class TezGame015LogicController final : public TezMiniGame {

@@ -12,6 +12,8 @@ constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds, .perLevel = 0.01, .ca
 constexpr int kCols = 6;
 constexpr int kRows = 8;
 constexpr int kFewestLooks = 8;
+// Leaves a gap between the pieces of a stack.
+constexpr float kPieceScale = 0.86f;
 
 // A stack on the left and its counterpart on the right, each from the bottom up.
 struct ColumnPair {
@@ -32,7 +34,7 @@ struct ColumnPair {
 
 class TezGame024LogicController final : public TezMiniGame {
   Routine Init() override {
-    Scenery::AddCenterLine(Object(), GameBounds());
+    Scenery::AddCenterLine(Object(), GameBounds()).color = kSlate;
     co_await NextFrame();
   }
 
@@ -85,6 +87,14 @@ class TezGame024LogicController final : public TezMiniGame {
       stand(pairs[col].left, col);
       stand(pairs[col].right, kCols - 1 - col);
     }
+  }
+
+  Routine StartPieces() override {
+    for (TezGamePiece* piece : board) {
+      piece->SetScale(kPieceScale);
+      piece->collider->radius /= kPieceScale;
+    }
+    return TezMiniGame::StartPieces();
   }
 
   void UpdateInstructions() override { ConfigureUIText(Instruction("text1"), false); }
