@@ -110,7 +110,7 @@ TEST(Game013Test, HopsStayClearOfTheInstruction) {
     run.RunFor(0.1);
     for (const SeenPiece& face : run.screen.Pieces()) highest = std::max(highest, face.position.y);
   }
-  EXPECT_THAT(highest, testing::AllOf(testing::Gt(3.f), testing::Le(4.f)));
+  EXPECT_THAT(highest, testing::AllOf(testing::Gt(3.f), testing::Le(3.75f)));
 }
 
 TEST(Game018Test, TheKeyTakesNoTapsAndATileThatSharesAColorIsWrongAndStays) {

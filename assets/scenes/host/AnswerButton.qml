@@ -17,7 +17,7 @@ CardButton {
         anchors.margins: 10
         text: control.text
         // Numbers are read at a glance; words need the room.
-        size: text.length <= 4 ? Theme.titleSize : Theme.headingSize
+        size: text.length <= 4 && !/[A-Za-z]./.test(text) ? Theme.titleSize : Theme.headingSize
         color: control.open ? Theme.text : Theme.softText
         horizontalAlignment: Text.AlignHCenter
     }

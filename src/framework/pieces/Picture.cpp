@@ -25,7 +25,7 @@ DrawList PictureOf(const TezGamePieceModel& model, const std::string& text) {
     picture.push_back({.kind = Label,
                        .content = text,
                        .position = LabelOffset(shape.type),
-                       .size = {kLabelWidth, kLabelSize},
+                       .size = {LabelWidth(shape.type), kLabelSize},
                        .color = LabelColorOn(model.Ink())});
   }
   if (model.ShowsLetter() && !isOutline) {

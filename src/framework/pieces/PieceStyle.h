@@ -8,7 +8,6 @@ namespace tez::PieceStyle {
 inline constexpr float kFaceAlpha = 0.5f;
 
 inline constexpr float kLabelSize = 0.46f;
-inline constexpr float kLabelWidth = 0.58f;
 
 inline constexpr const char* kMarkerSprite = "Sprite_Shape_Circle";
 inline constexpr Vec2 kMarkerOffset{0.33f, 0.35f};
@@ -19,7 +18,15 @@ inline constexpr float kLetterSize = 0.28f;
 constexpr Vec2 LabelOffset(TezShapeType shape) {
   if (shape == TezShapeType::Triangle) return {0, -0.14f};
   if (shape == TezShapeType::TriangleFlipped) return {0, 0.06f};
+  if (shape == TezShapeType::Star) return {0, -0.04f};
   return {};
+}
+
+// A longer label shrinks, so as to stay on its shape.
+constexpr float LabelWidth(TezShapeType shape) {
+  using enum TezShapeType;
+  if (shape == Star) return 0.38f;
+  return shape == Triangle || shape == TriangleFlipped || shape == Diamond ? 0.42f : 0.58f;
 }
 
 // Whichever of dark and white reads better on the ink.

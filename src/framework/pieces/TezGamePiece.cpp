@@ -32,7 +32,6 @@ void TezGamePiece::Awake() {
   colorblindTextMesh = &Object().Add<Label>("", kLetterSize);
   collider = &Object().Add<Collider>();
 
-  textMesh->maxWidth = kLabelWidth;
   faceRenderer->color = colorblindRenderer->color = kBlack;
   colorblindRenderer->offset = colorblindTextMesh->offset = kMarkerOffset;
   colorblindRenderer->visible = colorblindTextMesh->visible = false;
@@ -62,6 +61,7 @@ void TezGamePiece::SetModel(const TezGamePieceModel& look) {
 
   textMesh->color = PieceStyle::LabelColorOn(look.Ink());
   textMesh->offset = PieceStyle::LabelOffset(shape.type);
+  textMesh->maxWidth = PieceStyle::LabelWidth(shape.type);
   colorblindRenderer->visible = colorblindTextMesh->visible = look.ShowsLetter();
   colorblindTextMesh->text = TezColorDataConst::ColorBlindLetter(look.colorType);
 

@@ -40,7 +40,7 @@ inline constexpr LookLadder kCommonLadder = {
     {looks::Circle, looks::Square, looks::Triangle, looks::Star, looks::Heart, looks::Clover, looks::Bow, looks::Moon},
     {looks::Red, looks::Green, looks::Blue, looks::Yellow, looks::Orange, looks::Pink, looks::Purple, looks::Aqua}};
 
-// Only shapes with room for a number.
+// The common ladder with a hexagon and a diamond, which have room for a number, as its last shapes.
 inline constexpr LookLadder kNumberedLadder = {{looks::Circle, looks::Square, looks::Triangle, looks::Star,
                                                 looks::Heart, looks::Clover, looks::Hexagon, looks::Diamond},
                                                kCommonLadder.colors};

@@ -26,7 +26,7 @@ struct Counter {
 
 class TezGame008LogicController final : public TezMiniGame {
   Routine Init() override {
-    desk = &Scenery::AddPanel(Object(), Bounds::Around({}, {6.4f, 1.6f}));
+    desk = &Scenery::AddPanel(Object(), Bounds::Around({}, {6.4f, 1.42f}));
     desk->visible = false;
     co_await NextFrame();
   }
@@ -101,7 +101,7 @@ class TezGame008LogicController final : public TezMiniGame {
     tile.SetText(std::to_string(number));
     tile.textMesh->color = kWhite.WithAlpha(0);
     tile.textMesh->fontSize = 0.4f;
-    tile.textMesh->maxWidth = 0.74f;
+    tile.textMesh->maxWidth = 0.62f;
     return tile;
   }
 

@@ -9,6 +9,10 @@ namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds, .perLevel = 0.01, .cap = 25};
 constexpr float kHopHeight = 1;
+// Anyone who stood higher would hop behind the instruction.
+constexpr float kHighestSpot = 2.75f;
+
+bool LacksHeadroom(Vec2 position, const TezGamePiece&, const TezGamePiece*) { return position.y > kHighestSpot; }
 
 // Makes its object hop on the spot.
 class Hopper final : public Component {
@@ -43,10 +47,7 @@ class TezGame013LogicController final : public TezMiniGame {
   }
 
   void PlacePieces() override {
-    const auto lacksHeadroom = [this](Vec2 position, const TezGamePiece&, const TezGamePiece*) {
-      return position.y + kHopHeight > GameBounds().max.y;
-    };
-    while (!PlacePiecesRandomly(board, lacksHeadroom)) continue;
+    while (!PlacePiecesRandomly(board, LacksHeadroom)) continue;
   }
 
   void UpdateInstructions() override { ConfigureUIText(Instruction("text1"), true); }

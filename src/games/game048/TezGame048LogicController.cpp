@@ -10,10 +10,6 @@ namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = {0.5, 0.6, 0.75, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5}};
 
-using namespace looks;
-constexpr LookLadder kLadder = {{Circle, Square, Triangle, Star, Heart, Clover, Hexagon, Diamond},
-                                {Red, Green, Blue, Yellow, Orange, Pink, Purple, Aqua}};
-
 // Where a whole colour or shape is asked for, a challenge thins the other looks out to a random few.
 Looks DrawMisleadLooks(const Target& target, const Looks& pool, int similarityChallenge) {
   if (target.kind == Target::ShapeAndColor || similarityChallenge == 0) {
@@ -28,7 +24,7 @@ Looks DrawMisleadLooks(const Target& target, const Looks& pool, int similarityCh
 class TezGame048LogicController final : public TezMiniGame {
   void InitPieces() override {
     level = BeginQuestion(kLevels);
-    const Palette palette = kLadder.At(level.modelList);
+    const Palette palette = kNumberedLadder.At(level.modelList);
     const Looks pool = palette.AllLooks({.physicsEnabled = true, .colorblindEnabled = true});
     target = Target::Draw(palette, level.questionType);
     board.Add(DrawLooks(target.AnswerLooks(pool), level.answerPieces));
