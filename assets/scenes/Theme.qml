@@ -27,6 +27,11 @@ QtObject {
     readonly property color good: adaptability
     readonly property color bad: reflex
     readonly property color focus: precision
+    // The way into today's training.
+    readonly property color gold: "#eebb00"
+    readonly property color goldText: "#3d3413"
+    readonly property color favorite: "#ff0000"
+    readonly property color notFavorite: "#b3b3b3"
 
     readonly property string font: "Quicksand"
     readonly property string bodyFont: "Quicksand Medium"

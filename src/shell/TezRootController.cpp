@@ -1,10 +1,20 @@
 #include "shell/TezRootController.h"
 
+#include <utility>
+
+#include "catalogue/TezEvent.h"
+#include "data/analytics/AnalyticsManager.h"
+#include "data/models/TezGame.h"
 #include "data/training/TrainingDataManager.h"
+#include "framework/GameManager.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Application.h"
+#include "shell/TezRootBackButtonController.h"
+#include "shell/device/PermissionManager.h"
 #include "shell/host/GameHost.h"
+#include "shell/menu/MenuTabs.h"
 #include "shell/rating/RatingManager.h"
+#include "shell/reminders/NotificationManager.h"
+#include "shell/training/TrainingScreens.h"
 
 namespace tez {
 namespace {
@@ -12,27 +22,75 @@ namespace {
 const Template kScene(
     "TezRoot", [](SceneObject& scene) { scene.Add<TezRootController>(); }, Template::Kind::Scene);
 
+// True only the first time that it is asked for that flag.
+bool IsFirstTime(bool TezGameModel::*flag) {
+  if (std::exchange(TezGame::Instance().model.*flag, true)) return false;
+  TezGame::Instance().Save();
+  return true;
+}
+
 }  // namespace
 
 void TezRootController::Awake() {
+  NotificationManager::Instance()->Initialize();
   // From now on it hears of every completed training day.
   RatingManager::Instance()->Initialize();
+  Object().Add<PermissionManager>();
+
+  back = &Object().Add<TezRootBackButtonController>();
   host = &Object().Add<GameHost>(Widget(view, "hostRoot"));
+  tabs = &Object().Add<MenuTabs>(Widget(view, "tabsRoot"));
+  training = &Object().Add<TrainingScreens>(trainingRoot, *host, *back);
+  ConnectHost();
+
+  view.On("showTraining", [this] { training->ShowToday(); });
+  training->dayClosed.Connect(*this, [this] { tabs->Show(MenuTab::Games); });
+
+  view.On("showSettings", [] {});
+  view.On("showHelp", [] {});
+
+  view.On("closeWelcome", [this] { welcome.Hide(); });
+  back->Watch(BackRank::Welcome, welcome);
+
+  view.On("showNews", [] {});
+  view.On("playColourWord", [] {});
+
+  Listen(TezEvent::UI_UPDATED, [this] { UpdateUI(); });
+}
+
+void TezRootController::ConnectHost() {
   host->playingChanged.Connect(*this, [this](bool isPlaying) {
     mainRoot.SetVisible(!isPlaying);
     trainingRoot.SetVisible(!isPlaying);
   });
-  host->trainingContinued.Connect(*this, [this] { Action_TrainingNext(); });
-  Application::Instance().backPressed.Connect(*this, [this] { OnBackPressed(); });
+  host->progressChanged.Connect(*this, [this] { UpdateUI(); });
+  back->Watch(BackRank::Game, [this] { return host->HandleBackInGame(); });
+  back->Watch(BackRank::GamePanels, [this] { return host->HandleBackOnPanels(); });
 }
 
-void TezRootController::Action_TrainingNext() {
-  if (TrainingDataManager::Instance()->model.state != TezTrainingState::Done) host->InstantiateCurrentTrainingGame();
+void TezRootController::Start() {
+  if (IsFirstTime(&TezGameModel::didTrackLoadMainMenu)) AnalyticsManager::LogEvent("first_mainmenu");
+  TrainingDataManager& data = *TrainingDataManager::Instance();
+  data.MigrateToDBTraining();
+  data.ResetTraining();
+  ShowWelcomeOnce();
+  data.CheckRecalculateLevels();
+  tabs->Show(MenuTab::Main);
 }
 
-void TezRootController::OnBackPressed() {
-  CustomDebug::Log("Back Button Pressed");
-  if (!host->HandleBackInGame()) host->HandleBackOnPanels();
+void TezRootController::ShowWelcomeOnce() {
+  if (IsFirstTime(&TezGameModel::didShowWelcome)) Invoke(0.75, [this] { welcome->Show(); });
 }
+
+void TezRootController::OnApplicationPause(bool /*inBackground*/) {
+  if (!GameManager::Instance()->IsGameActive()) UpdateUI();
+}
+
+void TezRootController::UpdateUI() {
+  tabs->UpdateUI();
+  training->UpdateUI();
+}
+
+void TezRootController::Action_TrainingNext() { training->Action_TrainingNext(); }
 
 }  // namespace tez

@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    Slot { objectName: "todaySlot" }
+    Slot { objectName: "doneSlot" }
+    Slot { objectName: "exploreSlot" }
+}

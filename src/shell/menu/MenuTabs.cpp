@@ -1,0 +1,25 @@
+#include "shell/menu/MenuTabs.h"
+
+namespace tez {
+
+void MenuTabs::Awake() {
+  view.On("showTab", [this](int tab) { Show(static_cast<MenuTab>(tab)); });
+}
+
+void MenuTabs::Show(MenuTab tab) {
+  view.Set("tab", static_cast<int>(tab));
+  main.Hide();
+  games.Hide();
+  switch (tab) {
+    case MenuTab::Main: main->Show(); break;
+    case MenuTab::Games: games->Show(); break;
+    case MenuTab::Statistics: break;
+  }
+}
+
+void MenuTabs::UpdateUI() {
+  main->UpdateUI();
+  if (GamesTab* list = games.IfLoaded()) list->UpdateUI();
+}
+
+}  // namespace tez
