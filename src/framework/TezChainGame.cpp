@@ -7,7 +7,7 @@ namespace tez {
 namespace {
 
 constexpr Color kTrackColor = Color::Rgb(221, 226, 237);
-constexpr float kTrackWidth = 0.22f;
+constexpr float kTrackWidth = 0.15f;
 constexpr Vec2 kSocketSize{0.76f, 0.76f};
 
 constexpr Color kMarkerGrey = Color::Rgb(108, 108, 108);
@@ -44,12 +44,14 @@ std::vector<Vec2> TezChainGame::LayChain(int length, int topRow) {
   return places;
 }
 
-void TezChainGame::AddSocket(Vec2 place, std::string caption) {
-  Scenery::AddPanel(*track, Bounds::Around(place, kSocketSize), kTrackColor.WithAlpha(0)).cornerRadius =
-      kSocketSize.x / 2;
-  Label& label = Scenery::AddCaption(*track, std::move(caption), place, 0.38f);
+SceneObject& TezChainGame::AddSocket(Vec2 place, std::string caption) {
+  SceneObject& socket = track->AddChild("Socket");
+  Box& disc = Scenery::AddPanel(socket, Bounds::Around(place, kSocketSize), kTrackColor.WithAlpha(0));
+  disc.cornerRadius = kSocketSize.x / 2;
+  Label& label = Scenery::AddCaption(socket, std::move(caption), place, 0.38f);
   label.color.a = 0;
   label.tint.a = 0.6f;
+  return socket;
 }
 
 void TezChainGame::AddStartMarkers(Vec2 start) {

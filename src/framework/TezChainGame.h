@@ -13,8 +13,8 @@ class TezChainGame : public TezMiniGame {
 
   // Lays the track and the markers of this question, and returns the places of the chain's pieces from its start.
   std::vector<Vec2> LayChain(int length, int topRow = kRows - 2);
-  // Marks a place of the chain as one that waits for its piece.
-  void AddSocket(Vec2 place, std::string caption);
+  // Marks a place of the chain as one that waits for its piece. It goes with the track at the latest.
+  SceneObject& AddSocket(Vec2 place, std::string caption);
 
   Routine Init() override;
   Routine StartPieces() override;

@@ -30,6 +30,14 @@ class TezStreamGame : public TezMiniGame {
     co_await StartPieces();
   }
 
+  // Whether this item must be the one that the player is waiting for: ever more likely from the sixth item on, and
+  // certain at the last.
+  bool DrawIsOverdue(int lastItem = 9) const {
+    constexpr int kFirstBoringItem = 6;
+    const int item = QuestionStep() + 1;
+    return item >= kFirstBoringItem && Random::Range(0, lastItem + 1 - item) == 0;
+  }
+
   // The whole seconds that an item stays: the middle of the level's range for one that the player is waiting for, and
   // a draw from the range for any other.
   template <class Row>

@@ -9,9 +9,6 @@ namespace tez::game007 {
 namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds, .perLevel = 0.05, .cap = 25};
-// From this scatter on the wanted count is ever more likely to be forced, and at the last it is certain.
-constexpr int kFirstBoringScatter = 6;
-constexpr int kLastScatter = 9;
 
 class TezGame007LogicController final : public TezStreamGame {
   Routine Init() override {
@@ -21,7 +18,6 @@ class TezGame007LogicController final : public TezStreamGame {
 
   void InitValues() override {
     level = BeginQuestion(kLevels);
-    boredomCounter = 0;
     target = Target::Draw(kCommonLadder.At(level.modelList), level.questionType);
     countNeeded = DrawCountNeeded(level);
   }
@@ -29,9 +25,7 @@ class TezGame007LogicController final : public TezStreamGame {
   void InitPieces() override {
     const int objects = DrawGroupSize(level, countNeeded);
     countGenerated = Random::Range(countNeeded - 2, countNeeded + 2);
-    if (++boredomCounter >= kFirstBoringScatter && Random::Range(0, kLastScatter + 1 - boredomCounter) == 0) {
-      countGenerated = countNeeded;
-    }
+    if (DrawIsOverdue()) countGenerated = countNeeded;
 
     const auto scatter = TargetScatter::Draw(target, kCommonLadder.At(level.modelList), level, countGenerated, objects);
     board.Add(scatter.answers);
@@ -57,8 +51,6 @@ class TezGame007LogicController final : public TezStreamGame {
   Target target;
   int countNeeded = 0;
   int countGenerated = 0;
-  // The scatters of this question so far.
-  int boredomCounter = 0;
 };
 
 const GameTemplate<TezGame007LogicController> kTemplate(TezGameType::Game007);

@@ -7,8 +7,7 @@ namespace tez::game035 {
 namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds};
-// From this number on the sum is ever more likely to be forced, and at the last it is certain.
-constexpr int kFirstBoringNumber = 6;
+// By this number of a question the sum has come.
 constexpr int kLastNumber = 11;
 
 class TezGame035LogicController final : public TezStreamGame {
@@ -27,9 +26,7 @@ class TezGame035LogicController final : public TezStreamGame {
 
   int DrawNumber() const {
     if (sumNeeded == 0) return Random::Range(2, level.maxNumber + 1);
-    const int ordinal = static_cast<int>(numbers.size()) + 1;
-    const bool isForced = ordinal >= kFirstBoringNumber && Random::Range(0, kLastNumber + 1 - ordinal) == 0;
-    return isForced || Random::Range(0, 10) == 0 ? sumNeeded : Random::Range(2, sumNeeded + 1);
+    return DrawIsOverdue(kLastNumber) || Random::Range(0, 10) == 0 ? sumNeeded : Random::Range(2, sumNeeded + 1);
   }
 
   void PlacePieces() override { PlacePiecesRandomly(board); }

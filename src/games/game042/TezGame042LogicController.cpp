@@ -10,22 +10,19 @@ namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds, .perLevel = 0.08, .cap = 50};
 constexpr int kAlmostAnyLook = 3;
-// From this step on equal groups are ever more likely, and at the last they are certain.
-constexpr int kFirstBoringStep = 6;
-constexpr int kLastStep = 9;
 
 class TezGame042LogicController final : public TezStreamGame {
   Routine Init() override {
     AddTapCatcher();
-    Scenery::AddCenterLine(Object(), GameBounds());
+    // Dark enough to stand out on a full board.
+    Scenery::AddCenterLine(Object(), GameBounds()).color = kSlate.WithAlpha(0.7f);
     co_await NextFrame();
   }
 
   void InitValues() override { level = BeginQuestion(kLevels); }
 
   void InitPieces() override {
-    const int step = QuestionStep() + 1;
-    itMatches = Random::Range(0, 10) == 0 || (step >= kFirstBoringStep && Random::Range(0, kLastStep + 1 - step) == 0);
+    itMatches = Random::Range(0, 10) == 0 || DrawIsOverdue();
 
     const Palette palette = kCommonLadder.At(level.modelList);
     const Target target = Target::Draw(palette, level.questionType);

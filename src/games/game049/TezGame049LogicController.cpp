@@ -60,11 +60,12 @@ class TezGame049LogicController final : public TezChainGame {
     tray.Scatter(board);
 
     places = LayChain(level.numOfVisibleObjects + level.numOfLinks, kRows - 1);
+    sockets.clear();
     for (int i = 0; i < std::ssize(places); ++i) {
       if (i % 2 == 0) {
         AddToChain(puzzle->visible[i / 2], i);
       } else {
-        AddSocket(places[i], std::to_string(i + 1));
+        sockets.push_back(&AddSocket(places[i], std::to_string(i + 1)));
       }
     }
   }
@@ -76,6 +77,7 @@ class TezGame049LogicController final : public TezChainGame {
     const bool fits = &tapped == goodPieces[gap];
     if (fits) {
       AddToChain(tapped.Model(), 2 * gap + 1).Show(gamePieceFadeTime);
+      sockets[gap]->Destroy();
       Vanish(tapped);
     }
     AnswerStep(fits, kGrade, static_cast<int>(goodPieces.size()));
@@ -90,7 +92,8 @@ class TezGame049LogicController final : public TezChainGame {
 
   Tray tray;
   std::vector<Vec2> places;
-  // The pieces of the box that fill the gaps, in the chain's order.
+  // For each gap in the chain's order: its mark, and the piece of the box that fills it.
+  std::vector<SceneObject*> sockets;
   Pieces goodPieces;
 };
 
