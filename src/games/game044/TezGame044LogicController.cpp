@@ -57,6 +57,8 @@ class TezGame044LogicController final : public TezMiniGame {
   TezGamePiece& AddMultiple(const Looks& looks, int factor) {
     TezGamePiece& piece = board.Add(RandomOne(looks));
     piece.SetText(std::to_string(factor * baseNumber));
+    // Two digits of the usual size would run over the edges of a diamond.
+    piece.textMesh->fontSize = 0.39f;
     return piece;
   }
 

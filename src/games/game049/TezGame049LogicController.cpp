@@ -87,6 +87,8 @@ class TezGame049LogicController final : public TezChainGame {
     TezGamePiece& link = board.AddUntappable(look);
     link.SetPosition(places[index]);
     link.SetText(std::to_string(index + 1));
+    // Small enough to leave a star its outline.
+    link.textMesh->fontSize = 0.38f;
     return link;
   }
 
