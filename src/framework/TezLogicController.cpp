@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kMarkTime = 0.7;
 constexpr int kPlacementTries = 10000;
+constexpr int kCrowdRetries = 100;
 
 }  // namespace
 
@@ -150,6 +151,13 @@ bool TezLogicController::PlacePiecesRandomly(const Pieces& pieces, const Veto& i
     if (placedPieceAction) placedPieceAction(*piece);
   }
   return true;
+}
+
+void TezLogicController::PlaceCrowdRandomly(const Pieces& pieces, const Veto& isInvalidPiece) const {
+  for (int attempt = 0; attempt <= kCrowdRetries; ++attempt) {
+    if (PlacePiecesRandomly(pieces, isInvalidPiece)) return;
+  }
+  CustomDebug::LogError("{} -- PlacePiecesRandomly loop exceeded {}.", EnumName(gameType), kCrowdRetries);
 }
 
 void TezLogicController::SaveScore() const {

@@ -96,6 +96,8 @@ class TezLogicController : public Component {
   // Scatters the pieces without overlap. False when one found no room: it and the rest then lie anywhere.
   bool PlacePiecesRandomly(const Pieces& pieces, const Veto& isInvalidPiece = {},
                            const std::function<void(TezGamePiece&)>& placedPieceAction = {}) const;
+  // The same for a crowded board: starts afresh, up to 100 times, until all have found room.
+  void PlaceCrowdRandomly(const Pieces& pieces, const Veto& isInvalidPiece = {}) const;
 
   // A named pool that goes when the game does.
   Pool& AddPool(std::string name) const { return Object().AddChild(std::move(name)).Add<Pool>(); }

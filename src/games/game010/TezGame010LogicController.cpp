@@ -10,7 +10,6 @@ namespace {
 
 constexpr SpeedGrade kGrade{
     .thresholds = {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0}, .perLevel = 0.01, .cap = 25};
-constexpr int kPlacementAttempts = 101;
 
 bool IsOnTheLine(Vec2 position, const TezGamePiece&, const TezGamePiece*) { return std::abs(position.x) < 0.6f; }
 
@@ -35,12 +34,7 @@ class TezGame010LogicController final : public TezMiniGame {
     for (TezGamePiece* piece : board) piece->spriteRenderer->scale = {0.2f, 0.2f};
   }
 
-  void PlacePieces() override {
-    for (int attempt = 0; attempt < kPlacementAttempts; ++attempt) {
-      if (PlacePiecesRandomly(board, IsOnTheLine)) return;
-    }
-    CustomDebug::LogError("Game010 -- PlacePiecesRandomly loop exceeded 100.");
-  }
+  void PlacePieces() override { PlaceCrowdRandomly(board, IsOnTheLine); }
 
   void UpdateInstructions() override {
     const std::vector<std::string> captions = {InstructionOf(TezGameType::Game028, "button3"), "=",

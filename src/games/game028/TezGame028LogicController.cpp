@@ -8,8 +8,6 @@ namespace tez::game028 {
 namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = {0.3, 0.7, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0}, .perLevel = 0.1, .cap = 25};
-// The fullest boards fit six times out of seven.
-constexpr int kPlacementAttempts = 100;
 
 struct Direction {
   float angle;
@@ -34,12 +32,7 @@ class TezGame028LogicController final : public TezMiniGame {
     buttonAnswer = buttons.front();
   }
 
-  void PlacePieces() override {
-    for (int attempt = 0; attempt < kPlacementAttempts; ++attempt) {
-      if (PlacePiecesRandomly(board)) return;
-    }
-    CustomDebug::LogError("The triangles found no room");
-  }
+  void PlacePieces() override { PlaceCrowdRandomly(board); }
 
   void UpdateInstructions() override {
     std::vector<std::string> captions;

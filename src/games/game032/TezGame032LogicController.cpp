@@ -1,7 +1,7 @@
 // Clear the Area: objects slide across the board. Tap the twin of each before it reaches the other side.
 
 #include "framework/TezMiniGame.h"
-#include "framework/pieces/Scenery.h"
+#include "framework/pieces/Tray.h"
 #include "framework/rules/Variety.h"
 #include "games/game032/Levels.h"
 #include "platform/scene/Tween.h"
@@ -10,12 +10,11 @@ namespace tez::game032 {
 namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds, .perLevel = 0.04, .cap = 25};
-// Behind the three bottom rows.
-constexpr Bounds kTray{{-3.45f, -4.12f}, {3.45f, -0.96f}};
 
 class TezGame032LogicController final : public TezMiniGame {
   Routine Init() override {
-    Scenery::FadeIn(Scenery::AddPanel(Object(), kTray));
+    grid = CreateGrid(6, 8);
+    tray = Tray(Object(), grid, 3);
     co_await NextFrame();
   }
 
@@ -29,9 +28,8 @@ class TezGame032LogicController final : public TezMiniGame {
   }
 
   void PlacePieces() override {
-    const TezGrid grid = CreateGrid(6, 8);
     const int startColumn = RandomBoolean() ? 0 : 5;
-    PlaceAt(trayPieces, Shuffled(grid.Block({0, 0}, {5, 2})));
+    tray.Scatter(trayPieces);
     PlaceAt(movingPieces, Shuffled(grid.Block({startColumn, 3}, {startColumn, 7})));
   }
 
@@ -62,6 +60,8 @@ class TezGame032LogicController final : public TezMiniGame {
   }
 
   DifficultyLevelData level{};
+  TezGrid grid;
+  Tray tray;
   Pieces movingPieces;
   // The movers' twins and the decoys.
   Pieces trayPieces;

@@ -10,6 +10,8 @@ namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = {0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.5, 3}, .perLevel = 0.2, .cap = 50};
 constexpr std::array kLineNames = {"A", "B", "C", "D"};
+// The strip below the lines that holds their names.
+constexpr float kNameHeight = 0.5f;
 
 class TezGame034LogicController final : public TezMiniGame {
   Routine ShowQuestion() override {
@@ -46,7 +48,8 @@ class TezGame034LogicController final : public TezMiniGame {
 
   void PlacePieces() override {
     PlaceAt(cluePieces, Shuffled(CreateGrid(6, 6).Positions()));
-    const TezGrid grid = CreateGrid(level.totalButtons, level.memorableObjects);
+    const Bounds area{GameBounds().min + Vec2{0, kNameHeight}, GameBounds().max};
+    const TezGrid grid(level.totalButtons, level.memorableObjects, area);
     for (int col = 0; col < level.totalButtons; ++col) {
       PlaceAt(lines[col], Shuffled(grid.Block({col, 0}, {col, level.memorableObjects - 1})));
     }
@@ -67,8 +70,8 @@ class TezGame034LogicController final : public TezMiniGame {
     const Bounds area = GameBounds();
     for (int i = 0; i < level.totalButtons; ++i) {
       const float x = lines[i].front()->Position().x;
-      Scenery::FadeIn(Scenery::AddPanel(*lanes, {{x - 0.72f, area.min.y - 0.4f}, {x + 0.72f, area.max.y + 0.05f}}));
-      Scenery::FadeIn(Scenery::AddCaption(*lanes, kLineNames[i], {x, area.min.y - 0.16f}, 0.4f));
+      Scenery::FadeIn(Scenery::AddPanel(*lanes, {{x - 0.72f, area.min.y}, {x + 0.72f, area.max.y}}));
+      Scenery::FadeIn(Scenery::AddCaption(*lanes, kLineNames[i], {x, area.min.y + 0.3f}));
       ShowAll(lines[i]);
     }
   }

@@ -9,6 +9,7 @@ namespace tez::game039 {
 namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = {0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5}, .perLevel = 0.03, .cap = 50};
+constexpr float kThreeDigitSize = 0.34f;
 
 class TezGame039LogicController final : public TezMiniGame {
   void InitPieces() override {
@@ -18,6 +19,11 @@ class TezGame039LogicController final : public TezMiniGame {
       board.Add(look).SetText(std::to_string(level.minNumber + rise));
     }
     thePiece = &board[board.size() - 2];
+
+    // Left to shrink by themselves, the numbers would each have another size.
+    if (board[board.size() - 1].Text().size() > 2) {
+      for (TezGamePiece* tile : board) tile->textMesh->fontSize = kThreeDigitSize;
+    }
   }
 
   void PlacePieces() override { PlaceAt(board, Shuffled(CreateGrid(6, 8).Positions())); }
