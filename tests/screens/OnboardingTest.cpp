@@ -157,6 +157,10 @@ TEST_F(OnboardingTest, RegistrationWorksByKeyboardAndIsSentOnce) {
   ui->Type("email", "Ada@Example.ORG");
   EXPECT_EQ(ui->Text("email"), kEmail);
   ui->Press(Key::Tab);
+  ui->Press(Key::Enter);
+  EXPECT_TRUE(ui->IsVisible("alertMessage"));
+  ui->Press(Key::Enter);
+  EXPECT_FALSE(ui->IsVisible("alertMessage"));
   EXPECT_EQ(ui->Property("password", "activeFocus"), "true");
   ui->Type("password", kPassword);
   EXPECT_THAT(ui->Property("password", "displayText"), testing::MatchesRegex("(•)+"));

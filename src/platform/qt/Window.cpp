@@ -68,6 +68,13 @@ void CollectTabStops(QQuickItem& item, QList<QQuickItem*>& stops) {
 
 bool IsBackKey(const QKeyEvent& event) { return event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back; }
 
+// Enter closes an alert that offers no choice, and leaves the focus in the form that caused it.
+bool AcknowledgesAlert(const QKeyEvent& event) {
+  const bool isEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+  const Alert* alert = Alerts::Instance().Current();
+  return isEnter && !event.isAutoRepeat() && alert && !alert->negative;
+}
+
 }  // namespace
 
 Window& Window::Instance() {
@@ -172,7 +179,11 @@ void Window::keyPressEvent(QKeyEvent* event) {
   const qsizetype current = stops.indexOf(activeFocusItem());
   const bool backwards = event->key() == Qt::Key_Backtab;
   if (event->key() != Qt::Key_Tab && !backwards) {
-    if (current >= 0) QQuickWindow::keyPressEvent(event);
+    if (current >= 0) {
+      QQuickWindow::keyPressEvent(event);
+    } else if (AcknowledgesAlert(*event)) {
+      Alerts::Instance().Answer(Alerts::Choice::Positive);
+    }
   } else if (!stops.isEmpty()) {
     const qsizetype next = backwards ? std::max<qsizetype>(current, 0) + stops.size() - 1 : current + 1;
     stops[next % stops.size()]->forceActiveFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
