@@ -11,9 +11,12 @@ namespace {
 
 struct SurfaceNode final : QSGRenderNode {
   void render(const RenderState* state) override {
+    // An empty region means that none of the surface shows.
+    const QRegion* clip = state->clipRegion();
+    if (clip && clip->isEmpty()) return;
     auto& painter = *static_cast<QPainter*>(
         window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
-    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) painter.setClipRegion(*clip);
+    if (clip) painter.setClipRegion(*clip);
     painter.setTransform(matrix()->toTransform());
     painter.setOpacity(inheritedOpacity());
     painter.setRenderHint(QPainter::Antialiasing);
