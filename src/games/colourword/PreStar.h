@@ -14,6 +14,8 @@ class PreStar final : public Component {
   void Awake() override;
   void OnTouchStart() override;
 
+  // Sets the star off from the tiles.
+  Box* disc = nullptr;
   Sprite* sprite = nullptr;
   SceneObject* perfect = nullptr;
 };

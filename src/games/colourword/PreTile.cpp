@@ -32,7 +32,6 @@ constexpr Vec2 kSize{2.95f, 1.08f};
 constexpr float kCornerRadius = 0.26f;
 constexpr float kStrokeWidth = 0.06f;
 constexpr float kFontSize = 0.58f;
-constexpr Vec2 kShadowOffset{0.02f, -0.025f};
 
 struct Style {
   float scale;
@@ -47,24 +46,30 @@ Style StyleOf(PreTileState state) {
 
 Color InkOf(PreWord word) { return kInks[static_cast<int>(word.shadingColor)]; }
 
-// Several inks are about as bright as the face, and need an edge to be read.
-Color ShadowOf(Color ink) { return ink.r + ink.g > 0.99f ? kBlack.WithAlpha(0.6f) : kWhite.WithAlpha(0.6f); }
+// Several inks are about as bright as the face, and need an edge to be read. It is drawn as copies of the word, each
+// moved a little in another direction.
+Color EdgeOf(Color ink) { return ink.g > 0.5f ? Color::Grey(0.16f) : Color::Grey(0.94f); }
+
+Vec2 EdgeOffset(int copy) { return Vec2{0.024f, 0}.Rotated(360.f * static_cast<float>(copy) / PreTile::kEdgeCopies); }
 
 }  // namespace
 
 DrawList PreTile::PictureOf(PreWord word, PreTileState state) {
   const auto [scale, outline, face] = StyleOf(state);
   const DrawItem box{.kind = DrawItem::Kind::Box, .size = kSize * scale, .cornerRadius = kCornerRadius * scale};
-  const DrawItem label{.kind = DrawItem::Kind::Label,
-                       .content = std::string(EnumName(word.spellingColor)),
-                       .size = {0, kFontSize * scale}};
-  DrawList picture = {box, box, label, label};
+  DrawList picture = {box, box};
   picture[0].color = face;
   picture[1].color = outline;
   picture[1].stroke = kStrokeWidth * scale;
-  picture[2].color = ShadowOf(InkOf(word));
-  picture[2].position = kShadowOffset * scale;
-  picture[3].color = InkOf(word);
+  const auto addWord = [&, size = scale](Vec2 offset, Color color) {
+    picture.push_back({.kind = DrawItem::Kind::Label,
+                       .content = std::string(EnumName(word.spellingColor)),
+                       .position = offset * size,
+                       .size = {0, kFontSize * size},
+                       .color = color});
+  };
+  for (int copy = 0; copy < kEdgeCopies; ++copy) addWord(EdgeOffset(copy), EdgeOf(InkOf(word)));
+  addWord({}, InkOf(word));
   return picture;
 }
 
@@ -74,8 +79,10 @@ void PreTile::Awake() {
   background = &body->Add<Box>(kSize, kCornerRadius);
   stroke = &body->Add<Box>(kSize, kCornerRadius, kStrokeWidth);
   lettering = &body->AddChild("Lettering");
-  shadow = &lettering->Add<Label>("", kFontSize);
-  shadow->offset = kShadowOffset;
+  for (int copy = 0; copy < kEdgeCopies; ++copy) {
+    edge[copy] = &lettering->Add<Label>("", kFontSize);
+    edge[copy]->offset = EdgeOffset(copy);
+  }
   text = &lettering->Add<Label>("", kFontSize);
   halo = &body->Add<Box>(kSize, kCornerRadius);
   halo->color.a = 0;
@@ -83,9 +90,12 @@ void PreTile::Awake() {
 
 void PreTile::Init(PreWord newWord) {
   word = newWord;
-  shadow->text = text->text = EnumName(word.spellingColor);
+  text->text = EnumName(word.spellingColor);
   text->color = InkOf(word);
-  shadow->color = ShadowOf(text->color);
+  for (Label* copy : edge) {
+    copy->text = text->text;
+    copy->color = EdgeOf(text->color);
+  }
   isSelected = false;
   Unmatch();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "games/colourword/PreGameData.h"
@@ -12,6 +13,8 @@ enum class PreTileState { NORMAL, MATCHED, SELECTED, SELECTED_MATCHED_HIGHLIGHTE
 // One word of the colour-word game.
 class PreTile final : public Component {
  public:
+  static constexpr int kEdgeCopies = 8;
+
   PreTile(bool isLeft, std::function<void(PreTile&)> tapped) : isLeft(isLeft), tapped(std::move(tapped)) {}
 
   // Shows the word, neither picked nor paired.
@@ -50,7 +53,7 @@ class PreTile final : public Component {
   Box* halo = nullptr;
   Box* background = nullptr;
   Box* stroke = nullptr;
-  Label* shadow = nullptr;
+  std::array<Label*, kEdgeCopies> edge{};
   Label* text = nullptr;
   RoutineHandle wiggle;
 };
