@@ -10,10 +10,11 @@ void MenuTabs::Show(MenuTab tab) {
   view.Set("tab", static_cast<int>(tab));
   main.Hide();
   games.Hide();
+  statistics.Hide();
   switch (tab) {
     case MenuTab::Main: main->Show(); break;
     case MenuTab::Games: games->Show(); break;
-    case MenuTab::Statistics: break;
+    case MenuTab::Statistics: statistics->Show(); break;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "shell/menu/GamesTab.h"
 #include "shell/menu/MainTab.h"
 #include "shell/panels/LazyPanel.h"
+#include "shell/statistics/TezProgressController.h"
 
 namespace tez {
 
@@ -22,6 +23,7 @@ class MenuTabs final : public Component {
   SceneView view;
   LazyPanel<MainTab> main{*this, {view, "mainSlot"}};
   LazyPanel<GamesTab> games{*this, {view, "gamesSlot"}};
+  LazyPanel<TezProgressController> statistics{*this, {view, "statisticsSlot"}};
 };
 
 }  // namespace tez

@@ -9,6 +9,7 @@ TezPanel::TezPanel(const Widget& slot, std::string_view file) : view(*this, file
 void TezPanel::InstantShow() {
   isVisible = true;
   view.SetVisible(true);
+  OnShow();
 }
 
 void TezPanel::Show() {

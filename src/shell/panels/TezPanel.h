@@ -20,6 +20,8 @@ class TezPanel : public Component {
   void Hide();
 
  protected:
+  // Runs whenever the panel has been shown.
+  virtual void OnShow() {}
   void OnApplicationPause(bool inBackground) override;
 
   SceneView view;
