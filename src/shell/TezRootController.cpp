@@ -9,6 +9,7 @@
 #include "framework/GameManager.h"
 #include "platform/scene/Templates.h"
 #include "shell/TezRootBackButtonController.h"
+#include "shell/colourword/ColourWordScreens.h"
 #include "shell/device/PermissionManager.h"
 #include "shell/host/GameHost.h"
 #include "shell/menu/MenuTabs.h"
@@ -42,6 +43,7 @@ void TezRootController::Awake() {
   tabs = &Object().Add<MenuTabs>(Widget(view, "tabsRoot"));
   training = &Object().Add<TrainingScreens>(trainingRoot, *host, *back);
   ConnectHost();
+  ConnectColourWord();
 
   view.On("showTraining", [this] { training->ShowToday(); });
   training->dayClosed.Connect(*this, [this] { tabs->Show(MenuTab::Games); });
@@ -52,20 +54,28 @@ void TezRootController::Awake() {
   view.On("closeWelcome", [this] { welcome.Hide(); });
   back->Watch(BackRank::Welcome, welcome);
 
-  view.On("showNews", [] {});
-  view.On("playColourWord", [] {});
+  view.On("showNews", [this] { news->Show(); });
+  back->Watch(BackRank::News, news);
 
   Listen(TezEvent::UI_UPDATED, [this] { UpdateUI(); });
 }
 
 void TezRootController::ConnectHost() {
-  host->playingChanged.Connect(*this, [this](bool isPlaying) {
-    mainRoot.SetVisible(!isPlaying);
-    trainingRoot.SetVisible(!isPlaying);
-  });
+  host->playingChanged.Connect(*this, [this](bool isPlaying) { ShowWorld(isPlaying); });
   host->progressChanged.Connect(*this, [this] { UpdateUI(); });
   back->Watch(BackRank::Game, [this] { return host->HandleBackInGame(); });
   back->Watch(BackRank::GamePanels, [this] { return host->HandleBackOnPanels(); });
+}
+
+void TezRootController::ConnectColourWord() {
+  auto& colourWord = Object().Add<ColourWordScreens>(Widget(view, "colourWordRoot"), *back);
+  colourWord.playingChanged.Connect(*this, [this](bool isPlaying) { ShowWorld(isPlaying); });
+  view.On("playColourWord", [&colourWord] { colourWord.Action_PlayPrerelease(); });
+}
+
+void TezRootController::ShowWorld(bool shown) const {
+  mainRoot.SetVisible(!shown);
+  trainingRoot.SetVisible(!shown);
 }
 
 void TezRootController::Start() {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/ui/SceneView.h"
+#include "shell/news/TezNewsController.h"
 #include "shell/panels/LazyPanel.h"
 
 namespace tez {
@@ -26,6 +27,9 @@ class TezRootController final : public Component {
   void OnApplicationPause(bool inBackground) override;
 
   void ConnectHost();
+  void ConnectColourWord();
+  // The world lies beneath the menu, which must hide to show it.
+  void ShowWorld(bool shown) const;
   void ShowWelcomeOnce();
   // Brings the menu in line with the stored documents.
   void UpdateUI();
@@ -34,6 +38,7 @@ class TezRootController final : public Component {
   Widget mainRoot{view, "mainRoot"};
   Widget trainingRoot{view, "trainingRoot"};
   LazyPanel<TezPanel> welcome{*this, {view, "welcomeSlot"}, "MenuWelcome"};
+  LazyPanel<TezNewsController> news{*this, {view, "newsSlot"}};
 
   TezRootBackButtonController* back = nullptr;
   GameHost* host = nullptr;

@@ -1,0 +1,3 @@
+import QtQuick
+
+TutorialPanel { objectName: "colourWordHelp" }

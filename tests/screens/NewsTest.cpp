@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+
+#include "data/cloud/FirebaseServer.h"
+#include "data/models/TezGame.h"
+#include "support/OpenedLinks.h"
+#include "support/UiTest.h"
+
+namespace tez {
+namespace {
+
+using NewsTest = UiTest;
+
+TEST_F(NewsTest, FollowsTheConfigurationAndLinksOnlyToTheWeb) {
+  const OpenedLinks links;
+  FirebaseServer& server = FirebaseServer::Instance();
+  server.remoteConfig.news.reset();
+  TezGame::Instance().model.didShowWelcome = true;
+  Open("TezRoot");
+  Click("showNews");
+  EXPECT_EQ(ui->Text("article/message"), "Sorry, unable to load news.");
+  Shot("news-empty");
+
+  server.remoteConfig.news.emplace().data = {
+      {"Tuesday-ish", "No caption", "<b>Plain</b> text", "https://news.example/1", ""},
+      {"12 March", "Fifty-one games", "There is a new game for every day of seven weeks, and two to spare.",
+       "https://news.example/2", "Read more"},
+      {"", "Not the web", "A local program", "file:///bin/sh", "Run it"}};
+  server.onRemoteConfigUpdated.Emit();
+  server.onRemoteConfigUpdated.Emit();
+  Step();
+  EXPECT_EQ(ui->Count("article"), 3);
+  EXPECT_EQ(ui->Text("article/date"), "Tuesday-ish");
+  EXPECT_EQ(ui->Property("article/message", "textFormat"), "PlainText");
+  EXPECT_EQ(ui->Count("article/link"), 1);
+  Click("article/link");
+  EXPECT_THAT(links.urls, testing::ElementsAre("https://news.example/2"));
+  EXPECT_THAT(ui->UnboundControls(), testing::IsEmpty());
+  Shot("news");
+
+  PressBack();
+  EXPECT_FALSE(ui->IsVisible("newsPanel"));
+}
+
+}  // namespace
+}  // namespace tez
