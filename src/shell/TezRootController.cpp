@@ -9,12 +9,16 @@
 #include "framework/GameManager.h"
 #include "platform/scene/Templates.h"
 #include "shell/TezRootBackButtonController.h"
+#include "shell/account/AccountScreens.h"
 #include "shell/colourword/ColourWordScreens.h"
 #include "shell/device/PermissionManager.h"
 #include "shell/host/GameHost.h"
 #include "shell/menu/MenuTabs.h"
 #include "shell/rating/RatingManager.h"
 #include "shell/reminders/NotificationManager.h"
+#include "shell/settings/AboutScreens.h"
+#include "shell/settings/HelpPages.h"
+#include "shell/settings/SettingsScreens.h"
 #include "shell/training/TrainingScreens.h"
 
 namespace tez {
@@ -44,12 +48,10 @@ void TezRootController::Awake() {
   training = &Object().Add<TrainingScreens>(trainingRoot, *host, *back);
   ConnectHost();
   ConnectColourWord();
+  AddSettings();
 
   view.On("showTraining", [this] { training->ShowToday(); });
   training->dayClosed.Connect(*this, [this] { tabs->Show(MenuTab::Games); });
-
-  view.On("showSettings", [] {});
-  view.On("showHelp", [] {});
 
   view.On("closeWelcome", [this] { welcome.Hide(); });
   back->Watch(BackRank::Welcome, welcome);
@@ -78,6 +80,23 @@ void TezRootController::ShowWorld(bool shown) const {
   trainingRoot.SetVisible(!shown);
 }
 
+void TezRootController::AddSettings() {
+  auto* account = &Object().Add<AccountScreens>(Widget(view, "accountRoot"));
+  back->Watch(BackRank::Account, [account] { return account->HandleBack(); });
+
+  settings = &Object().Add<SettingsScreens>(Widget(view, "settingsRoot"), *account, *back);
+  settings->displayChanged.Connect(*this, [this] { UpdateUI(); });
+  view.On("showSettings", [this] { settings->Show(); });
+
+  auto* about = &Object().Add<AboutScreens>(Widget(view, "aboutRoot"), *back);
+  view.On("showMoreInfo", [about] { about->Show(); });
+
+  auto* pages = &Object().Add<HelpPages>(Widget(view, "helpSlot"), *back);
+  view.On("showHelp", [pages] { pages->Action_ShowHelp(); });
+  view.On("showPrivacyPolicy", [pages] { pages->Action_ShowPP(); });
+  view.On("showTermsOfService", [pages] { pages->Action_ShowTOS(); });
+}
+
 void TezRootController::Start() {
   if (IsFirstTime(&TezGameModel::didTrackLoadMainMenu)) AnalyticsManager::LogEvent("first_mainmenu");
   TrainingDataManager& data = *TrainingDataManager::Instance();
@@ -99,6 +118,7 @@ void TezRootController::OnApplicationPause(bool /*inBackground*/) {
 void TezRootController::UpdateUI() {
   tabs->UpdateUI();
   training->UpdateUI();
+  settings->UpdateUI();
 }
 
 void TezRootController::Action_TrainingNext() { training->Action_TrainingNext(); }

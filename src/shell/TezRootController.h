@@ -9,6 +9,7 @@ namespace tez {
 
 class GameHost;
 class MenuTabs;
+class SettingsScreens;
 class TezRootBackButtonController;
 class TrainingScreens;
 
@@ -28,6 +29,7 @@ class TezRootController final : public Component {
 
   void ConnectHost();
   void ConnectColourWord();
+  void AddSettings();
   // The world lies beneath the menu, which must hide to show it.
   void ShowWorld(bool shown) const;
   void ShowWelcomeOnce();
@@ -44,6 +46,7 @@ class TezRootController final : public Component {
   GameHost* host = nullptr;
   MenuTabs* tabs = nullptr;
   TrainingScreens* training = nullptr;
+  SettingsScreens* settings = nullptr;
 };
 
 }  // namespace tez

@@ -27,5 +27,11 @@ CardButton {
     }
     Heading { x: 102; y: 18; width: parent.width - 170; height: 36; size: 26; text: parent.text }
     Caption { x: 102; y: 54; width: parent.width - 170; height: 30; term: "menu/colourword/lead" }
-    Icon { x: parent.width - 56; anchors.verticalCenter: parent.verticalCenter; size: 30; sprite: "icon_next"; color: Theme.faint }
+    Icon {
+        x: parent.width - 56
+        anchors.verticalCenter: parent.verticalCenter
+        size: 30
+        sprite: "icon_next"
+        color: Theme.faint
+    }
 }

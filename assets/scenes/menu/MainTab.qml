@@ -9,15 +9,34 @@ Item {
 
     objectName: "mainTab"
 
-    TabTitle { objectName: "helloText"; width: buttons.x - x - 16; size: 42; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight }
+    TabTitle {
+        objectName: "helloText"
+        y: 20
+        width: buttons.x - x - 16
+        height: 80
+        minimumPixelSize: 24
+        elide: Text.ElideRight
+    }
     Row {
         id: buttons
         x: parent.width - width - Theme.margin
         y: (Theme.headerHeight - height) / 2
         spacing: 10
 
-        IconButton { objectName: "showNews"; implicitWidth: 64; sprite: "icon_news"; term: "menu/news"; actionName: "showNews" }
-        IconButton { objectName: "showHelp"; implicitWidth: 64; sprite: "icon_help"; term: "settings/help"; actionName: "showHelp" }
+        IconButton {
+            objectName: "showNews"
+            implicitWidth: 64
+            sprite: "icon_news"
+            term: "menu/news"
+            actionName: "showNews"
+        }
+        IconButton {
+            objectName: "showHelp"
+            implicitWidth: 64
+            sprite: "icon_help"
+            term: "settings/help"
+            actionName: "showHelp"
+        }
         IconButton {
             objectName: "showSettings"
             implicitWidth: 64

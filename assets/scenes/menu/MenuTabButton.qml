@@ -22,7 +22,13 @@ Pressable {
         visible: control.selected || control.hovered
         color: Qt.darker(control.selected ? Theme.wash(Theme.accent) : Theme.ground, control.shade)
     }
-    Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 13; size: 36; sprite: control.sprite; color: control.ink }
+    Icon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 13
+        size: 36
+        sprite: control.sprite
+        color: control.ink
+    }
     Heading {
         y: 60
         width: parent.width

@@ -29,8 +29,20 @@ Item {
         leftPadding: Theme.margin
         topPadding: 10
 
-        MenuTabButton { objectName: "mainTabButton"; argument: 0; current: tabs.tab; sprite: "icon_home"; term: "menu/tab/main" }
-        MenuTabButton { objectName: "gamesTabButton"; argument: 1; current: tabs.tab; sprite: "icon_games"; term: "menu/tab/games" }
+        MenuTabButton {
+            objectName: "mainTabButton"
+            argument: 0
+            current: tabs.tab
+            sprite: "icon_home"
+            term: "menu/tab/main"
+        }
+        MenuTabButton {
+            objectName: "gamesTabButton"
+            argument: 1
+            current: tabs.tab
+            sprite: "icon_games"
+            term: "menu/tab/games"
+        }
         MenuTabButton {
             objectName: "statisticsTabButton"
             argument: 2

@@ -44,7 +44,12 @@ Card {
                     radius: 24
                     color: Theme.wash(Theme.categoryColors[game.row.category])
                 }
-                CategoryIcon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 54; category: game.row.category }
+                CategoryIcon {
+                    x: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 54
+                    category: game.row.category
+                }
                 Heading {
                     objectName: "todaysGameName"
                     x: 86
@@ -54,9 +59,15 @@ Card {
                     size: 25
                     text: game.row.name
                 }
-                Caption { x: 86; y: parent.height / 2 + 3; size: 19; term: "category/" + Theme.categoryNames[game.row.category] }
+                Caption {
+                    x: 86
+                    y: parent.height / 2 + 3
+                    size: 19
+                    term: "category/" + Theme.categoryNames[game.row.category]
+                }
                 Heading {
-                    anchors { right: parent.right; rightMargin: game.played ? 60 : 20; verticalCenter: parent.verticalCenter }
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    anchors.rightMargin: game.played ? 60 : 20
                     size: game.played ? 24 : 19
                     text: game.next ? App.text("training/today/next") : game.row.score
                 }

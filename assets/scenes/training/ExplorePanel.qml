@@ -18,10 +18,16 @@ Panel {
 
                 required property int index
 
-                width: parent.width
+                width: header.width - 2 * Theme.margin
                 height: 148
 
-                CategoryIcon { x: 24; anchors.verticalCenter: parent.verticalCenter; size: 88; category: skill.index; Pop {} }
+                CategoryIcon {
+                    x: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 88
+                    category: skill.index
+                    Pop {}
+                }
                 Heading { x: 136; y: 22; size: 29; term: "category/" + Theme.categoryNames[skill.index] }
                 Caption {
                     x: 136; y: 64; width: parent.width - x - 20; height: 64

@@ -15,8 +15,8 @@ Panel {
         property int next
         readonly property real angle: place * Math.PI / 3
 
-        x: 226 * Math.sin(angle)
-        y: -226 * Math.cos(angle)
+        x: 214 * Math.sin(angle)
+        y: -214 * Math.cos(angle)
 
         Surface {
             anchors.centerIn: parent
@@ -30,7 +30,7 @@ Panel {
         CategoryIcon { objectName: "icon" + Theme.categoryNames[station.category]; anchors.centerIn: parent; size: 120 }
         Heading {
             x: -width / 2
-            y: Math.cos(station.angle) > 0 ? -104 : 74
+            y: Math.cos(station.angle) > 0 ? -106 : 76
             width: 170
             height: 30
             size: Theme.smallSize
@@ -48,7 +48,12 @@ Panel {
         actionName: "closeToday"
         buttonName: "closeToday"
 
-        IconButton { objectName: "showExplore"; sprite: "icon_info"; term: "training/explore/title"; actionName: "showExplore" }
+        IconButton {
+            objectName: "showExplore"
+            sprite: "icon_info"
+            term: "training/explore/title"
+            actionName: "showExplore"
+        }
     }
     Item {
         id: ring
@@ -56,9 +61,9 @@ Panel {
         readonly property int next: panel.done ? -1 : panel.nextCategory
 
         x: parent.width / 2
-        y: (header.height + nextGame.y) / 2
+        y: (header.height + nextGame.y) / 2 - 20
 
-        Card { anchors.centerIn: parent; width: 236; height: 236; radius: 118; Pop {} }
+        Card { anchors.centerIn: parent; width: 220; height: 220; radius: 110; Pop {} }
         Icon {
             anchors.centerIn: parent
             size: 124
@@ -108,7 +113,13 @@ Panel {
             actionName: "changeTodaysGame"
         }
     }
-    MainButton { id: go; objectName: "trainingGoButton"; visible: !panel.done; term: "training/today/go"; actionName: "trainingNext" }
+    MainButton {
+        id: go
+        objectName: "trainingGoButton"
+        visible: !panel.done
+        term: "training/today/go"
+        actionName: "trainingNext"
+    }
     MainButton {
         objectName: "trainingDoneButton"
         visible: panel.done

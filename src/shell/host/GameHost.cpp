@@ -79,7 +79,6 @@ void GameHost::Game_Instantiate(TezGameType gameType, bool isTraining) {
   display->Prepare(gameType);
   const TezTodaysGame* today = isTraining ? TodaysGame() : nullptr;
   start->Fill(gameType, today ? std::optional(today->categoryType) : std::nullopt, tutorialPages);
-  gameLoaded.Emit();
 }
 
 void GameHost::Game_Destroy() {

@@ -33,7 +33,6 @@ class GameHost final : public Component {
 
   // From the start of the countdown until the game is over. The menu must be hidden then: the world lies beneath it.
   Signal<bool> playingChanged;
-  Signal<> gameLoaded;
   // A game has been counted, or today's was swapped.
   Signal<> progressChanged;
   // The two ways out of the results.

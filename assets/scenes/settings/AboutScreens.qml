@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    Slot { objectName: "moreInfoSlot" }
+    Slot { objectName: "creditSlot" }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+
+Dialog {
+    objectName: "colorblindPanel"
+
+    Heading { width: parent.width; term: "settings/colorblind/title"; horizontalAlignment: Text.AlignHCenter }
+    Label { width: parent.width; term: "settings/colorblind/text"; horizontalAlignment: Text.AlignHCenter }
+    Grid {
+        anchors.horizontalCenter: parent.horizontalCenter
+        columns: 4
+        topPadding: 8
+        bottomPadding: 12
+        spacing: 12
+
+        Repeater {
+            objectName: "colors"
+
+            Surface {
+                id: key
+
+                required property var row
+
+                width: 106
+                height: 148
+                radius: 24
+                color: Theme.ground
+
+                Surface { x: 25; y: 16; width: 56; height: 24; radius: 12; color: key.row.color }
+                Picture { x: 7; y: 48; width: 92; height: 92; drawing: key.row.piece }
+                Pop {}
+            }
+        }
+    }
+    Button { objectName: "closeColorblind"; width: parent.width; term: "settings/gotit"; actionName: "closeColorblind" }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    Slot { objectName: "settingsSlot" }
+    Slot { objectName: "educatorSlot" }
+    Slot { objectName: "colorblindSlot" }
+}
