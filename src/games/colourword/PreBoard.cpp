@@ -55,7 +55,7 @@ void PreBoard::ResetGame() {
 
 void PreBoard::Process(PreTile& tapped) {
   if (!isPlaying) return;
-  CustomDebug::Log("Processing...");
+  if (logsTaps) CustomDebug::Log("Processing...");
   if (currentTile && currentTile->isLeft != tapped.isLeft) return TryPair(*currentTile, tapped);
   Audio::Instance().Play("click");
   Pick(currentTile == &tapped ? nullptr : &tapped);

@@ -36,6 +36,7 @@ class PreBoard final : public Component {
   // Taps count only while playing.
   bool isPlaying = false;
   bool isGameOver = false;
+  bool logsTaps = true;
 
  private:
   void Awake() override;

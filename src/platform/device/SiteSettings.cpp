@@ -23,6 +23,8 @@ constexpr Setting kSettings[] = {
     {"supportAddress", &SiteSettings::supportAddress},
     {"marketPageUrl", &SiteSettings::marketPageUrl},
     {"moreAppsUrl", &SiteSettings::moreAppsUrl},
+    {"twitterPageUrl", &SiteSettings::twitterPageUrl},
+    {"facebookPageUrl", &SiteSettings::facebookPageUrl},
     {"serverUrl", &SiteSettings::serverUrl},
     {"serverCertificateFile", &SiteSettings::serverCertificateFile},
     {"serverAppSecret", &SiteSettings::serverAppSecret},

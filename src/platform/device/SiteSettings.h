@@ -14,6 +14,8 @@ struct SiteSettings {
   std::string supportAddress;
   std::string marketPageUrl;
   std::string moreAppsUrl;
+  std::string twitterPageUrl;
+  std::string facebookPageUrl;
 
   std::string serverUrl;
   std::string serverCertificateFile;
