@@ -2,6 +2,7 @@ import QtQuick
 
 FormPanel {
     objectName: "passwordThanksPanel"
+    headroom: 260
     sprite: "icon_mail"
     tint: Theme.adaptability
     titleTerm: "account/thanks/title"
