@@ -48,7 +48,8 @@ void WorldItem::Refresh() {
   DrawList items = CollectDrawList();
   const QTransform camera = Camera();
   if (camera != shownCamera) {
-    update();
+    // Not update(): a partial one before the next paint would replace it.
+    update(boundingRect().toAlignedRect());
   } else if (const QRect area = (ChangedArea(shown, items, camera) & boundingRect()).toAlignedRect(); !area.isEmpty()) {
     update(area);
   }
