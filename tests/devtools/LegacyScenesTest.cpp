@@ -169,7 +169,7 @@ TEST_F(LegacyScene, AFruitPuzzleNeverTiesNorLacksItsTarget) {
 
 TEST_F(LegacyScene, RockPaperScissorsIsWonByPlayingEachHandAgainstTheGrid) {
   Open("LegacyRockPaperScissors");
-  const std::array<std::string, 3> pictures{"hand_rock", "hand_paper", "hand_scissors"};
+  const std::array<std::string, 3> pictures{"legacy/rock", "legacy/paper", "legacy/scissors"};
   const std::array<std::string, 3> buttons{"RockButton", "PaperButton", "ScissorsButton"};
   std::set<std::string> asked;
   const auto solve = [&] {
@@ -203,6 +203,7 @@ TEST_F(LegacyScene, RockPaperScissorsIsWonByPlayingEachHandAgainstTheGrid) {
 TEST_F(LegacyScene, TheCubeIsPushedOnlyWhileItIsSlow) {
   Open("LegacyToys");
   const Cube& cube = *Named("Cube").Get<Cube>();
+  Step();
   EXPECT_GT(cube.AngularSpeed(), 0);
   int slowFrames = 0;
   for (int frame = 0; frame < 900; ++frame) {
@@ -218,6 +219,7 @@ TEST_F(LegacyScene, TheCubeIsPushedOnlyWhileItIsSlow) {
   EXPECT_GT(slowFrames, 1);
   EXPECT_LT(slowFrames, 200);
   EXPECT_NE(Named("Cube").rotation, 0);
+  EXPECT_LT(ui->ColorAt(Named("Ball").WorldPosition()).b, 0.5f) << "What stands still must be painted too";
 }
 
 TEST_F(LegacyScene, TheSpinningCubeFollowsItsSpeedAndGameTime) {

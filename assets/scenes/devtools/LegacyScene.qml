@@ -28,7 +28,7 @@ Item {
         width: parent.width - 2 * Theme.margin
         height: 112
 
-        Label { objectName: "prompt"; anchors.fill: parent; anchors.margins: 16; horizontalAlignment: Text.AlignHCenter }
+        Label { objectName: "prompt"; anchors.fill: parent; anchors.margins: 20; horizontalAlignment: Text.AlignHCenter }
     }
     Stage {
         objectName: "stage"

@@ -10,8 +10,8 @@ namespace tez {
 namespace {
 
 constexpr std::array<std::string_view, FruitGenerator::fruitCount> kPictures = {
-    "fruit_apple", "fruit_banana",    "fruit_cherries",   "fruit_grapes",    "fruit_orange",
-    "fruit_pear",  "fruit_pineapple", "fruit_strawberry", "fruit_watermelon"};
+    "prototypes/apple", "legacy/banana",    "legacy/cherries",   "prototypes/grapes", "legacy/orange",
+    "legacy/pear",      "legacy/pineapple", "legacy/strawberry", "legacy/watermelon"};
 constexpr std::array<std::string_view, 2> kHalfNames = {"FruitSpriteLeft", "FruitSpriteRight"};
 constexpr Vec2 kHalfSize{2.88f, 7.2f};
 

@@ -22,7 +22,7 @@ class GameGenerator final : public Component {
   void Awake() override;
   static std::array<Column, 2> GeneratePuzzleFactor2();
 
-  LegacyView view{*this, "Colour-word matching", "Pair tiles that share a colour, as word or as ink."};
+  LegacyView view{*this, "Colour-word matching", "Pair tiles that share a colour,\nas word or as ink."};
 };
 
 }  // namespace tez

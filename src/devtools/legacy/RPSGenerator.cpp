@@ -19,9 +19,9 @@ struct Choice {
 
 // By hand.
 constexpr Choice kChoices[] = {
-    {"hand_rock", "RockButton", "Rock", "Rocks"},
-    {"hand_paper", "PaperButton", "Paper", "Papers"},
-    {"hand_scissors", "ScissorsButton", "Scissors", "Scissors"},
+    {"legacy/rock", "RockButton", "Rock", "Rocks"},
+    {"legacy/paper", "PaperButton", "Paper", "Papers"},
+    {"legacy/scissors", "ScissorsButton", "Scissors", "Scissors"},
 };
 
 constexpr const char* theChallenge[] = {
