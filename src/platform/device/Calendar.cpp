@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <map>
+#include <optional>
 
 #include "platform/scene/Global.h"
 
@@ -10,23 +12,37 @@ namespace {
 
 using namespace std::chrono;
 
-struct ChosenZone {
+// Asking the system is slow, and sorting a year of training days asks thousands of times. The answers are kept for
+// a second only, because the player may travel.
+struct RecentAnswers {
+  sys_seconds askedAt;
   QTimeZone zone;
+  std::map<sys_seconds, seconds> offsets;
+};
+
+struct Zones {
+  QTimeZone chosen;
+  std::optional<RecentAnswers> recent;
 };
 
 seconds OffsetAt(UtcTime time) {
-  const QTimeZone& chosen = Global<ChosenZone>().zone;
-  // The device's zone is asked for each time, because the player may travel.
-  const QTimeZone zone = chosen.isValid() ? chosen : QTimeZone::systemTimeZone();
-  const auto instant = QDateTime::fromSecsSinceEpoch(floor<seconds>(time.time_since_epoch()).count(), Qt::UTC);
-  return seconds(zone.offsetFromUtc(instant));
+  auto& [chosen, recent] = Global<Zones>();
+  const sys_seconds now = floor<seconds>(UtcNow());
+  if (!recent || recent->askedAt != now) recent = {now, chosen.isValid() ? chosen : QTimeZone::systemTimeZone(), {}};
+
+  const auto [known, isNew] = recent->offsets.try_emplace(floor<seconds>(time));
+  if (isNew) {
+    const auto instant = QDateTime::fromSecsSinceEpoch(known->first.time_since_epoch().count(), Qt::UTC);
+    known->second = seconds(recent->zone.offsetFromUtc(instant));
+  }
+  return known->second;
 }
 
 }  // namespace
 
 bool SetTimeZone(std::string_view name) {
   const QTimeZone zone(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-  if (zone.isValid()) Global<ChosenZone>().zone = zone;
+  if (zone.isValid()) Global<Zones>() = {zone, std::nullopt};
   return zone.isValid();
 }
 
