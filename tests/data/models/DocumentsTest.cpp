@@ -100,7 +100,7 @@ TEST_F(DocumentsTest, TheGamesListStepsThroughItsOrdersWithFavouritesFirst) {
   }
   TezUserInfo::Instance().RemoveFavoriteGame(Game003);
   EXPECT_THAT(ListHead(), ElementsAre(Game010, Game001, Game002, Game003, Game004));
-  EXPECT_FALSE(TezUserInfo::Instance().model.updatedAt);
+  EXPECT_TRUE(TezUserInfo::Instance().model.updatedAt);
 
   TezUserInfo::Instance().ResetModel(std::nullopt);
   EXPECT_FALSE(TezUserInfo::Instance().IsFavoriteGame(Game010));
