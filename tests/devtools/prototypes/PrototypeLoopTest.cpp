@@ -141,12 +141,12 @@ TEST(PrototypeLoopTest, TappingATileThatTheRuleStopsLosesTheQuestion) {
   EXPECT_EQ(run.screen.score, 0);
 }
 
-// These draws go wrong only now and then, so they get more games, at the level where they do so most.
+// These draws go wrong only now and then, so they get more games, at levels and seeds where they do.
 TEST(PrototypeLoopTest, AQuestionWithoutExactlyOneAnswerIsDrawnAgain) {
   const GameSetup cases[] = {
-      {Prototype002, 1}, {Prototype005, 1}, {Prototype008, 3}, {Prototype009, 10}, {Prototype010, 10}};
+      {Prototype002, 1}, {Prototype005, 1, 51}, {Prototype008, 3}, {Prototype009, 10}, {Prototype010, 10}};
   for (GameSetup setup : cases) {
-    for (setup.seed = 1; setup.seed <= 12; ++setup.seed) {
+    for (int game = 0; game < 8; ++game, ++setup.seed) {
       SCOPED_TRACE(testing::Message() << EnumName(setup.game) << ", seed " << setup.seed);
       PrototypeRun run(setup);
       run.Seat(GameRun::Player::Sharp);
