@@ -93,6 +93,8 @@ std::vector<int> NumbersIn(std::string_view text) {
 }
 
 void Screen::Awake() {
+  tapAt = [](Vec2 worldPoint) { Touch::Instance().Press(worldPoint); };
+  pressButton = [](int button) { GameManager::Instance()->PressAnswerButton(button); };
   Listen<TezQuestionData>(TezEvent::GAME_UPDATE_INSTRUCTIONS, [this](const TezQuestionData& question) {
     instruction = question.instructions;
     isInstruction = question.isInstruction;
@@ -141,7 +143,7 @@ SeenPieces Screen::Pieces(float minOpacity) const {
   return pieces;
 }
 
-void Screen::Tap(Vec2 position) const { Touch::Instance().Press(position); }
+void Screen::Tap(Vec2 position) const { tapAt(position); }
 
 int Screen::ButtonCount() const {
   return static_cast<int>(buttonTexts.empty() ? buttonPieces.size() : buttonTexts.size());
@@ -149,7 +151,7 @@ int Screen::ButtonCount() const {
 
 void Screen::Press(int button) const {
   if (button < 0 || button >= ButtonCount()) throw std::out_of_range("The wanted answer is on no button");
-  GameManager::Instance()->PressAnswerButton(button);
+  pressButton(button);
 }
 
 void Screen::Press(std::string_view caption) const {

@@ -57,6 +57,10 @@ class Screen final : public Component {
   void Press(std::string_view caption) const;
   int ButtonCount() const;
 
+  // How taps and presses reach the game. They start out as the calls that the window makes, for playing without one.
+  std::function<void(Vec2 worldPoint)> tapAt;
+  std::function<void(int button)> pressButton;
+
   std::string instruction;
   // Drawn in the colour of something to read rather than to answer.
   bool isInstruction = false;
