@@ -1,21 +1,10 @@
 #pragma once
 
+#include "framework/rules/TargetLevels.h"
+
 namespace tez::game007 {
 
-struct DifficultyLevelData {
-  // A Target::Kind.
-  int questionType;
-  // How many different looks the targets, and the others, may have in one scatter.
-  int uniqueAnswerObjects;
-  int uniqueMisleadObjects;
-  // Upper bounds are exclusive; times are whole seconds.
-  int minObjects;
-  int maxObjects;
-  int minWaitTime;
-  int maxWaitTime;
-  int modelList;
-  int similarityChallenge;
-};
+using DifficultyLevelData = TargetStreamLevel;
 
 inline constexpr DifficultyLevelData kLevels[] = {
     {0, 1, 1, 4, 8, 2, 4, 9, 1},       // 1

@@ -1,19 +1,10 @@
 #pragma once
 
+#include "framework/rules/TargetLevels.h"
+
 namespace tez::game010 {
 
-struct DifficultyLevelData {
-  // A Target::Kind.
-  int questionType;
-  // How many different looks the targets, and the others, may have.
-  int uniqueAnswerObjects;
-  int uniqueMisleadObjects;
-  // The upper bound is exclusive.
-  int minObjects;
-  int maxObjects;
-  int modelList;
-  int similarityChallenge;
-};
+using DifficultyLevelData = TargetCrowdLevel;
 
 inline constexpr DifficultyLevelData kLevels[] = {
     {0, 1, 1, 4, 8, 9, 1},      // 1

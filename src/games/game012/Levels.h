@@ -1,24 +1,10 @@
 #pragma once
 
+#include "framework/rules/TargetLevels.h"
+
 namespace tez::game012 {
 
-struct DifficultyLevelData {
-  // A Target::Kind.
-  int questionType;
-  // How many different looks the targets, and the others, may have.
-  int uniqueAnswerObjects;
-  int uniqueMisleadObjects;
-  // The upper bound is exclusive.
-  int minObjects;
-  int maxObjects;
-  int modelList;
-  int similarityChallenge;
-  // The same at every level: the gap between the targets' numbers, its upper bound exclusive, and the chance that a
-  // mislead has a target's number or the next.
-  int minDelta = 3;
-  int maxDelta = 6;
-  float misleadProbability = 0.5f;
-};
+using DifficultyLevelData = TargetCrowdLevel;
 
 inline constexpr DifficultyLevelData kLevels[] = {
     {0, 1, 1, 4, 8, 9, 1},      // 1

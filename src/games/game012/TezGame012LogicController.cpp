@@ -10,10 +10,15 @@ namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds};
 constexpr int kMostTargets = 10;
+// The gap between the targets' numbers; the upper bound is exclusive.
+constexpr int minDelta = 3;
+constexpr int maxDelta = 6;
+// The chance that a mislead has a near number.
+constexpr float misleadProbability = 0.5f;
 
 // Within the targets' range: either a target's number or the next ("near"), or neither ("far"). Each kind goes round
 // all its numbers before it repeats one.
-void NumberMisleads(const Pieces& misleads, const std::vector<int>& targetNumbers, float misleadProbability) {
+void NumberMisleads(const Pieces& misleads, const std::vector<int>& targetNumbers) {
   std::vector<int> nearNumbers;
   std::vector<int> farNumbers;
   const auto isTaken = [&](int number) { return std::ranges::binary_search(targetNumbers, number); };
@@ -45,9 +50,9 @@ class TezGame012LogicController final : public TezMiniGame {
 
     const auto scatter = TargetScatter::Draw(target, palette, level, piecesToTap, objects);
     sequence = board.Add(scatter.answers);
-    const std::vector<int> numbers = DrawStaggered(piecesToTap, level.minDelta, level.maxDelta);
+    const std::vector<int> numbers = DrawStaggered(piecesToTap, minDelta, maxDelta);
     for (int i = 0; i < piecesToTap; ++i) sequence[i]->SetText(std::to_string(numbers[i]));
-    NumberMisleads(board.Add(scatter.misleads), numbers, level.misleadProbability);
+    NumberMisleads(board.Add(scatter.misleads), numbers);
   }
 
   void PlacePieces() override { PlacePiecesRandomly(Shuffled(board)); }

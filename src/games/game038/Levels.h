@@ -1,22 +1,12 @@
 #pragma once
 
+#include "framework/rules/TargetLevels.h"
+
 namespace tez::game038 {
 
-struct DifficultyLevelData {
-  // These three are not read.
-  int questionType;
-  int uniqueAnswerObjects;
-  int uniqueMisleadObjects;
-  // The number of pairs, both bounds included.
-  int minObjects;
-  int maxObjects;
-  // Whole seconds; the upper bound is exclusive.
-  int minWaitTime;
-  int maxWaitTime;
-  int modelList;
-  // Not read.
-  int similarityChallenge;
-};
+// `minObjects` and `maxObjects` are the number of pairs, both included. Of the rest, only the times and `modelList` are
+// read.
+using DifficultyLevelData = TargetStreamLevel;
 
 inline constexpr DifficultyLevelData kLevels[] = {
     {0, 1, 1, 1, 2, 2, 4, 9, 1},    // 1

@@ -1,21 +1,12 @@
 #pragma once
 
+#include "framework/rules/TargetLevels.h"
+
 namespace tez::game042 {
 
-struct DifficultyLevelData {
-  // The looks that fill the groups: a Target::Kind, or 3 for all but the last.
-  int questionType;
-  // These three are not read.
-  int uniqueAnswerObjects;
-  int uniqueMisleadObjects;
-  int minObjects;
-  // The pieces in each group.
-  int maxObjects;
-  int minWaitTime;
-  int maxWaitTime;
-  int modelList;
-  int similarityChallenge;
-};
+// `questionType` picks the looks that fill the groups: a Target::Kind, or 3 for all but the last. Each group has
+// `maxObjects` pieces; `minObjects` and the two counts of unique looks are not read.
+using DifficultyLevelData = TargetStreamLevel;
 
 inline constexpr DifficultyLevelData kLevels[] = {
     {0, 1, 1, 4, 3, 2, 4, 9, 1},       // 1
