@@ -38,10 +38,10 @@ class TezStreamGame : public TezMiniGame {
     return item >= kFirstBoringItem && Random::Range(0, lastItem + 1 - item) == 0;
   }
 
-  // The whole seconds that an item stays: the middle of the level's range for one that the player is waiting for, and
-  // a draw from the range for any other.
+  // The seconds that an item stays, whole ones if the level's are: the middle of the level's range for one that the
+  // player is waiting for, and a draw from the range for any other.
   template <class Row>
-  static int DrawWaitTime(const Row& level, bool isAwaited) {
+  static auto DrawWaitTime(const Row& level, bool isAwaited) {
     return isAwaited ? (level.minWaitTime + level.maxWaitTime) / 2
                      : Random::Range(level.minWaitTime, level.maxWaitTime);
   }
