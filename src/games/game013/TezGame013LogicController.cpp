@@ -46,9 +46,7 @@ class TezGame013LogicController final : public TezMiniGame {
     actualMovers = level.numOfMovers / 2 + Random::Range(-spread, spread + 1);
   }
 
-  void PlacePieces() override {
-    while (!PlacePiecesRandomly(board, LacksHeadroom)) continue;
-  }
+  void PlacePieces() override { PlaceCrowdRandomly(board, LacksHeadroom); }
 
   void UpdateInstructions() override { ConfigureUIText(Instruction("text1"), true); }
 

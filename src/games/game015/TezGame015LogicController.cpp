@@ -8,7 +8,7 @@ namespace tez::game015 {
 namespace {
 
 constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds};
-constexpr int kPlacementAttempts = 101;
+constexpr int kAttemptsAtFullGrowth = 101;
 constexpr float kMinExitGap = 3;
 constexpr float kMaxExitGap = 4;
 // An exit has a picture of its own, which giving it this look again leaves alone.
@@ -42,9 +42,11 @@ class TezGame015LogicController final : public TezMiniGame {
   }
 
   void PlacePieces() override {
-    int attempt = 1;
-    while (!TryToPlace() && attempt < kPlacementAttempts) ++attempt;
-    if (attempt == kPlacementAttempts) CustomDebug::LogError("Game015 -- PlacePiecesRandomly loop exceeded 100.");
+    // The clearance can outgrow the room. Where it keeps doing so it is made to grow less, until everyone fits.
+    float growth = level.incrementalDistance;
+    for (int attempt = 1; !TryToPlace(growth); ++attempt) {
+      if (attempt >= kAttemptsAtFullGrowth) growth /= 2;
+    }
 
     for (TezGameDistantiate* person : people) {
       const auto distanceTo = [&](const TezGamePiece* exit) { return Distance(person->Position(), exit->Position()); };
@@ -54,14 +56,14 @@ class TezGame015LogicController final : public TezMiniGame {
   }
 
   // Each check against an exit that a person passes widens the clearance, which spreads the people outwards.
-  bool TryToPlace() const {
+  bool TryToPlace(float growth) const {
     float clearance = level.minDistanceToExit;
     return PlacePiecesRandomly(board, [&](Vec2 position, const TezGamePiece& piece, const TezGamePiece* other) {
       if (!other || !Contains(exits, *other)) return false;
       const float distance = Distance(position, other->Position());
       if (Contains(exits, piece)) return distance < kMinExitGap || distance > kMaxExitGap;
       if (distance < clearance) return true;
-      clearance += level.incrementalDistance;
+      clearance += growth;
       return false;
     });
   }
