@@ -30,6 +30,20 @@ TEST(Game015Test, AnExitTakesNoTapAndTheFartherPersonIsWrong) {
   EXPECT_THAT(run.screen.marks, ElementsAre(false));
 }
 
+TEST(Game015Test, NobodyOverlapsEvenWhenTheClearanceKeepsOutgrowingTheRoom) {
+  // One of the few seeds with which a hundred attempts in a row fail.
+  GameRun run({TezGameType::Game015, 6, 3501});
+  run.AwaitInput();
+  const SeenPieces pieces = run.screen.Pieces();
+  for (const SeenPiece& a : pieces) {
+    for (const SeenPiece& b : pieces) {
+      if (a.id != b.id) {
+        ASSERT_GE(Distance(a.position, b.position), 1);
+      }
+    }
+  }
+}
+
 TEST(Game016Test, TheCircleFirstMovesAwayAndAnyTapStopsIt) {
   GameRun run({TezGameType::Game016, 1});
   const auto gap = [&] {
@@ -108,6 +122,19 @@ TEST(Game024Test, RemovingAPieceThatTheMirrorNeedsIsWrong) {
   EXPECT_THAT(run.screen.marks, ElementsAre(false));
 }
 
+TEST(Game024Test, TheShapesOnTheRightAreTurnedOverButNotTheirLetters) {
+  GameRun run({.game = TezGameType::Game024, .colorblind = true});
+  run.AwaitInput();
+  int turned = 0;
+  for (const DrawItem& item : run.screen.Everything()) {
+    if (item.size.x >= 0) continue;
+    EXPECT_EQ(item.kind, DrawItem::Kind::Sprite);
+    EXPECT_GT(item.position.x, 0);
+    ++turned;
+  }
+  EXPECT_EQ(turned, std::ssize(Where(run.screen.Pieces(), [](const auto& p) { return p.position.x > 0; })));
+}
+
 TEST(Game025Test, OnlyThePopUpThatShowsTakesATapAndALostItemLetPassIsWrong) {
   GameRun run({TezGameType::Game025, 50});
   run.RunFor(1.5);
@@ -126,6 +153,18 @@ TEST(Game025Test, OnlyThePopUpThatShowsTakesATapAndALostItemLetPassIsWrong) {
   }
   EXPECT_TRUE(wasLostItem);
   EXPECT_THAT(run.screen.marks, ElementsAre(false));
+}
+
+TEST(Game026Test, AGroupStaysForTheLevelsTimeFractionsIncluded) {
+  GameRun run({TezGameType::Game026, 1});
+  const auto& clock = Engine::Current().clock;
+  // A show has at least two groups.
+  for (int group = 0; group < 2; ++group) {
+    run.RunUntil([&] { return run.screen.isInputOpen; });
+    const double shownAt = clock.RealTime();
+    run.RunUntil([&] { return !run.screen.isInputOpen; });
+    EXPECT_NEAR(clock.RealTime() - shownAt, 1.75, 0.25 + 2 * Sandbox::kFrame);
+  }
 }
 
 }  // namespace

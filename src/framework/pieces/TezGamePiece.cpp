@@ -89,6 +89,11 @@ void TezGamePiece::FadeParts(float alpha, float seconds) {
   }
 }
 
+void TezGamePiece::ShrinkTo(float scale) {
+  SetScale(scale);
+  collider->radius = Model().Shape().colliderRadius / scale;
+}
+
 void TezGamePiece::SetGridPoint(TezGridPoint* cell) {
   if (cell == gridPoint.Get()) return;
   if (gridPoint && gridPoint->GamePiece() == this) gridPoint->gamePiece = {};

@@ -49,6 +49,8 @@ class TezGamePiece : public Component {
   void SetPosition(Vec2 position) { Object().position = position; }
   float Scale() const { return Object().scale.x; }
   void SetScale(float scale) { Object().scale = {scale, scale}; }
+  // Scales the piece, but leaves it as easy to tap as one of full size.
+  void ShrinkTo(float scale);
 
   // Null when the piece stands on no cell.
   TezGridPoint* GridPoint() const { return gridPoint.Get(); }

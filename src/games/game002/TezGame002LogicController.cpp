@@ -31,6 +31,7 @@ class TezGame002LogicController final : public TezMiniGame {
     houses = board.Add(DrawDistinct(HouseLooks(), level.potentialDestinations));
     mover = &board.AddUntappable(CourierLook());
     mover->SetLayer(TezGameLayer::Dynamic);
+    mover->SetScale(kWalkerScale);
   }
 
   void PlacePieces() override {

@@ -12,8 +12,6 @@ using namespace looks;
 constexpr SpeedGrade kGrade{.thresholds = {0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.2, 2.4}, .perLevel = 0.01, .cap = 25};
 // Seconds per cell at a pace of 1.
 constexpr float SPEED_MULTIPLIER = 0.5f;
-// A home still shows behind its visitor.
-constexpr float kVisitorScale = 0.72f;
 
 Looks HomeLooks() {
   return Palette{{Hourglass, Triangle, Heart, Diamond, Cross, Moon}, {Aqua, Yellow, Orange, Purple, Pink}}.AllLooks({});
@@ -41,7 +39,7 @@ class TezGame003LogicController final : public TezMiniGame {
     SetTappable(visitors, false);
     for (TezGamePiece* visitor : visitors) {
       visitor->SetLayer(TezGameLayer::Dynamic);
-      visitor->SetScale(kVisitorScale);
+      visitor->SetScale(kWalkerScale);
     }
     answerVisitor = Random::Range(0, level.numVisitors);
     isAnswerStart = RandomBoolean();

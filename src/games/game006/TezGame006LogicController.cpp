@@ -46,13 +46,12 @@ class TezGame006LogicController final : public TezMiniGame {
     // shrink to fit on them.
     const bool isCrowded = level.numOfCustomers > 3;
     if (isCrowded) {
-      for (TezGamePiece* piece : board) piece->SetScale(0.78f);
+      for (TezGamePiece* piece : board) piece->ShrinkTo(0.78f);
     }
     cards = &Object().AddChild("Cards");
     for (int k = 0; k < level.numOfCustomers; ++k) {
       const Vec2 seat = grid.PositionOf(2 * k);
       customers[k]->SetPosition(seat);
-      customers[k]->collider->radius /= customers[k]->Scale();
       for (int j = 0; j < level.itemsPerCust; ++j) {
         orders[k * level.itemsPerCust + j]->SetPosition(seat + Vec2{j - (level.itemsPerCust - 1) / 2.f, 1});
       }

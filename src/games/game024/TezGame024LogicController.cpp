@@ -56,10 +56,10 @@ class TezGame024LogicController final : public TezMiniGame {
     // There must be something to clear.
     if (extrasLeft < level.misleadFiller) return;
     if (level.misleadFiller < 2) {
-      pairs[1].right.push_back(&board.Add(columnLooks[0]));
+      AddRight(pairs[1], columnLooks[0]);
     } else {
-      pairs[2].right.push_back(&board.Add(columnLooks[0]));
-      pairs[0].right.push_back(&board.Add(extraLooks[0]));
+      AddRight(pairs[2], columnLooks[0]);
+      AddRight(pairs[0], extraLooks[0]);
     }
   }
 
@@ -67,15 +67,26 @@ class TezGame024LogicController final : public TezMiniGame {
     const int height = Random::Range(level.minHeight, level.maxHeight + 1);
     const auto perhapsAddExtra = [&](int row) {
       if (Random::Range(0, extrasLeft + 1) == 0 || height + std::ssize(pair.right) >= kRows) return;
-      pair.right.push_back(&board.Add(extraLooks.at(row)));
+      AddRight(pair, extraLooks.at(row));
       --extrasLeft;
     };
     for (int row = 0; row < height; ++row) {
-      pair.left.push_back(&board.AddUntappable(columnLooks.at(row)));
+      AddLeft(pair, columnLooks.at(row));
       perhapsAddExtra(row);
-      pair.right.push_back(&board.Add(columnLooks[row]));
+      AddRight(pair, columnLooks[row]);
       perhapsAddExtra(row);
     }
+  }
+
+  void AddLeft(ColumnPair& pair, const TezGamePieceModel& look) {
+    pair.left.emplace_back(&board.AddUntappable(look))->ShrinkTo(kPieceScale);
+  }
+
+  // Only the shape is turned over: its letter must stay legible.
+  void AddRight(ColumnPair& pair, const TezGamePieceModel& look) {
+    TezGamePiece& piece = *pair.right.emplace_back(&board.Add(look));
+    piece.ShrinkTo(kPieceScale);
+    piece.spriteRenderer->scale.x *= -1;
   }
 
   void PlacePieces() override {
@@ -87,14 +98,6 @@ class TezGame024LogicController final : public TezMiniGame {
       stand(pairs[col].left, col);
       stand(pairs[col].right, kCols - 1 - col);
     }
-  }
-
-  Routine StartPieces() override {
-    for (TezGamePiece* piece : board) {
-      piece->SetScale(kPieceScale);
-      piece->collider->radius /= kPieceScale;
-    }
-    return TezMiniGame::StartPieces();
   }
 
   void UpdateInstructions() override { ConfigureUIText(Instruction("text1"), false); }
