@@ -67,8 +67,9 @@ DrawList Path(const Json& points, Color color, bool hasHead) {
 
 DrawList Button(const Json& element) {
   const Vec2 size{element.value("width", 1.7f), 0.8f};
-  return {{.kind = Box, .size = size, .color = kSlate, .cornerRadius = 0.25f},
-          {.kind = Label, .content = ReadText(element, "button"), .size = {size.x - 0.25f, 0.38f}}};
+  return {{.kind = Box, .size = size, .color = kWhite, .cornerRadius = 0.2f},
+          {.kind = Box, .size = size, .color = kSlate.WithAlpha(0.45f), .cornerRadius = 0.2f, .stroke = 0.035f},
+          {.kind = Label, .content = ReadText(element, "button"), .size = {size.x - 0.25f, 0.38f}, .color = kSlate}};
 }
 
 // The element about its own origin.
