@@ -57,6 +57,10 @@ Routine TezLogicController::StartPieces() {
   co_await NextFrame();
 }
 
+void TezLogicController::GameOver() {
+  CustomDebug::Log("Game Over: Time Spent on Answering - {}", QuestionTimeSpent());
+}
+
 void TezLogicController::SetScore(float value) {
   if (std::exchange(score, value) != value) SendEvent(TezEvent::GAME_UPDATE_SCORE, static_cast<int>(score));
 }

@@ -48,7 +48,7 @@ class TezLogicController : public Component {
   virtual Routine WaitForInput();
   virtual void Process(TezGamePiece& /*tappedPiece*/) {}
   virtual void Process(TezGameUIButtonPressedType /*button*/) {}
-  virtual void GameOver() {}
+  virtual void GameOver();
 
   // Generates the question.
   virtual void InitPieces() {}

@@ -105,7 +105,7 @@ void TezMiniGame::Miss() {
 
 void TezMiniGame::GameOver() {
   CustomDebug::Log("Game Over: Total Correct - {}", totalCorrect);
-  CustomDebug::Log("Game Over: Time Spent on Answering - {}", QuestionTimeSpent());
+  TezLogicController::GameOver();
 }
 
 }  // namespace tez

@@ -1,5 +1,6 @@
 #include "games/colourword/PreTile.h"
 
+#include "framework/rules/ColorWords.h"
 #include "platform/scene/Touch.h"
 #include "platform/scene/Tween.h"
 
@@ -13,20 +14,6 @@ constexpr Color STROKE_MATCHED = Color::Rgb(66, 66, 66);
 constexpr Color STROKE_HIGHLIGHTED = Color::Rgb(0, 255, 0);
 constexpr Color BACKGROUND_NORMAL = Color::Rgb(110, 169, 110);
 constexpr Color BACKGROUND_MATCHED = Color::Rgb(85, 85, 85);
-
-constexpr Color kInks[] = {
-    Color::Rgb(0, 0, 0),        // BLACK
-    Color::Rgb(0, 0, 255),      // BLUE
-    Color::Rgb(100, 69, 42),    // BROWN
-    Color::Rgb(0, 255, 0),      // GREEN
-    Color::Rgb(108, 108, 108),  // GREY
-    Color::Rgb(255, 140, 0),    // ORANGE
-    Color::Rgb(255, 192, 203),  // PINK
-    Color::Rgb(255, 0, 0),      // RED
-    Color::Rgb(152, 41, 140),   // VIOLET
-    Color::Rgb(255, 255, 255),  // WHITE
-    Color::Rgb(255, 255, 0),    // YELLOW
-};
 
 constexpr Vec2 kSize{2.95f, 1.08f};
 constexpr float kCornerRadius = 0.26f;
@@ -44,7 +31,7 @@ Style StyleOf(PreTileState state) {
   return {0.8f, state == MATCHED ? STROKE_MATCHED : STROKE_HIGHLIGHTED, BACKGROUND_MATCHED};
 }
 
-Color InkOf(PreWord word) { return kInks[static_cast<int>(word.shadingColor)]; }
+Color InkOf(PreWord word) { return ColorWordNamed(EnumName(word.shadingColor)).ink; }
 
 // Several inks are about as bright as the face, and need an edge to be read. It is drawn as copies of the word, each
 // moved a little in another direction.
