@@ -60,6 +60,8 @@ void TezRootController::Awake() {
   back->Watch(BackRank::News, news);
 
   Listen(TezEvent::UI_UPDATED, [this] { UpdateUI(); });
+  // Only debug builds have this template.
+  Instantiate("Diagnostics", Object());
 }
 
 void TezRootController::ConnectHost() {

@@ -18,6 +18,7 @@ class TezRootController final : public Component {
  public:
   GameHost& Host() const { return *host; }
   TezRootBackButtonController& BackButton() const { return *back; }
+  Widget Slot(std::string_view name) const { return {view, name}; }
 
   // Shows the start panel of today's next game or, when all are played, the celebration.
   void Action_TrainingNext();

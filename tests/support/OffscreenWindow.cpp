@@ -154,7 +154,8 @@ void OffscreenWindow::Type(std::string_view name, std::string_view text) {
 }
 
 void OffscreenWindow::Press(Key key) {
-  constexpr Qt::Key kCodes[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
+  constexpr Qt::Key kCodes[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Return,
+                                Qt::Key_Space, Qt::Key_Escape,  Qt::Key_F12};
   QTest::keyClick(&Window::Instance(), kCodes[static_cast<int>(key)]);
 }
 

@@ -32,16 +32,23 @@ std::vector<DBScore> Query(const std::string& clauses, Values... values) {
   return scores;
 }
 
+void AddRows(SQLite::Database& db, std::span<const DBScore> scores) {
+  SQLite::Statement insert(db, "INSERT INTO DBScore (gameTypeId, difficulty, score, timestamp) VALUES (?, ?, ?, ?)");
+  for (const DBScore& row : scores) {
+    SQLite::bind(insert, static_cast<int>(row.gameTypeId), row.difficulty, row.score,
+                 ToSqlText(row.timestamp.value_or(UtcNow())));
+    insert.exec();
+    insert.reset();
+  }
+}
+
 bool InsertRows(std::span<const DBScore> scores) {
-  return DataServer::DbManager().Write([&](SQLite::Database& db) {
-    SQLite::Statement insert(db, "INSERT INTO DBScore (gameTypeId, difficulty, score, timestamp) VALUES (?, ?, ?, ?)");
-    for (const DBScore& row : scores) {
-      SQLite::bind(insert, static_cast<int>(row.gameTypeId), row.difficulty, row.score,
-                   ToSqlText(row.timestamp.value_or(UtcNow())));
-      insert.exec();
-      insert.reset();
-    }
-  });
+  return DataServer::DbManager().Write([&](SQLite::Database& db) { AddRows(db, scores); });
+}
+
+void DeleteRows(SQLite::Database& db) {
+  CustomDebug::Log("Delete all data from DBScore");
+  db.exec("DELETE FROM DBScore");
 }
 
 std::optional<DBScore> First(const std::vector<DBScore>& rows) {
@@ -75,9 +82,15 @@ bool DBScore::Purge(int n) {
   return purged;
 }
 
-bool DBScore::DeleteAll() {
-  CustomDebug::Log("Delete all data from DBScore");
-  return DataServer::DbManager().Write([](SQLite::Database& db) { db.exec("DELETE FROM DBScore"); });
+bool DBScore::DeleteAll() { return DataServer::DbManager().Write(DeleteRows); }
+
+bool DBScore::ReplaceAll(std::span<const DBScore> scores) {
+  const bool replaced = DataServer::DbManager().Write([&](SQLite::Database& db) {
+    DeleteRows(db);
+    AddRows(db, scores);
+  });
+  if (replaced) TrainingDataManager::Instance()->UpdateBrainQuotient();
+  return replaced;
 }
 
 std::vector<DBScore> DBScore::Select(TezGameType gameTypeId, int n) {

@@ -30,6 +30,8 @@ struct DBScore {
   // Keeps the n newest rows of each game.
   static bool Purge(int n);
   static bool DeleteAll();
+  // In one transaction. Recomputes the brain quotient.
+  static bool ReplaceAll(std::span<const DBScore> scores);
 
   // Newest first; all of them for a negative n.
   static std::vector<DBScore> Select(TezGameType gameTypeId, int n = -1);

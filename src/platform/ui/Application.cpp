@@ -13,7 +13,7 @@ void Application::RequestQuit() {
 void Application::PressBack() const {
   if (Alerts& alerts = Alerts::Instance(); alerts.Current()) {
     alerts.Answer(Alerts::Choice::Back);
-  } else {
+  } else if (!takesBackFirst()) {
     backPressed.Emit();
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/scene/Global.h"
@@ -24,6 +25,8 @@ class Application {
   // Closes the alert that is showing, or else tells `backPressed`.
   void PressBack() const;
   Signal<> backPressed;
+  // For what lies over every scene. When it returns true, `backPressed` is not told.
+  std::function<bool()> takesBackFirst = [] { return false; };
 
  private:
   bool quitRequested = false;

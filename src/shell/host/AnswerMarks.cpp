@@ -12,13 +12,14 @@ constexpr float kDelay = 0.2f;
 
 }  // namespace
 
-AnswerMarks::AnswerMarks(const Widget& display) : correct(display, "correct"), wrong(display, "wrong") {
+AnswerMarks::AnswerMarks(const Widget& display, float soundDelay)
+    : soundDelay(soundDelay), correct(display, "correct"), wrong(display, "wrong") {
   for (int i = 0; i < kDotCount; ++i) questionDots.emplace_back(display, "questionDot" + std::to_string(i));
 }
 
 void AnswerMarks::Show(int question, bool isCorrect) {
   CustomDebug::Log("Question #{} is {}.", question, isCorrect ? "CORRECT" : "WRONG");
-  Audio::Instance().Play(isCorrect ? "correct" : "wrong");
+  PlaySound(isCorrect ? "correct" : "wrong");
   FlashMark(isCorrect ? correct : wrong);
   if (!isCorrect) ShakeCamera();
   if (question >= 1 && question <= kDotCount) FillDot(questionDots[question - 1], isCorrect);
@@ -30,6 +31,15 @@ void AnswerMarks::Reset() {
   correct.SetOpacity(0);
   wrong.SetOpacity(0);
   for (const ImageWidget& dot : questionDots) dot.SetOpacity(0);
+}
+
+void AnswerMarks::PlaySound(const char* sound) {
+  const auto play = [sound] { Audio::Instance().Play(sound); };
+  if (soundDelay > 0) {
+    tweens.push_back(Sequence(*this).AppendInterval(soundDelay).OnComplete(play));
+  } else {
+    play();
+  }
 }
 
 void AnswerMarks::FlashMark(const Widget& mark) {

@@ -23,7 +23,8 @@ Bounds FrameOf(const TezGameData& game) {
 
 }  // namespace
 
-GameDisplay::GameDisplay(const Widget& slot) : TezPanel(slot, "GameDisplay") {
+GameDisplay::GameDisplay(const Widget& slot, float soundDelay)
+    : TezPanel(slot, "GameDisplay"), marks(view, soundDelay) {
   for (int i = 0; i < kMostButtons; ++i) buttons.emplace_back(answers, "answer" + std::to_string(i));
 }
 

@@ -14,7 +14,8 @@ namespace tez {
 // them.
 class GameDisplay final : public TezPanel {
  public:
-  explicit GameDisplay(const Widget& slot);
+  // The sound of a verdict follows the answer by `soundDelay` seconds.
+  explicit GameDisplay(const Widget& slot, float soundDelay = 0);
 
   // Clears the last game away and frames this one's play area.
   void Prepare(TezGameType gameType);
@@ -32,7 +33,7 @@ class GameDisplay final : public TezPanel {
   PictureWidget questionPiece{view, "questionPiece"};
   Widget answers{view, "answers"};
   std::vector<ButtonWidget> buttons;
-  AnswerMarks marks{view};
+  AnswerMarks marks;
 };
 
 }  // namespace tez
