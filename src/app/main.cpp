@@ -16,6 +16,10 @@
 #include "platform/qt/MainLoop.h"
 #include "platform/scene/Engine.h"
 
+#ifdef TEZ_DEBUG_BUILD
+#include "devtools/testing/DeveloperLaunch.h"
+#endif
+
 namespace tez {
 namespace {
 
@@ -23,6 +27,9 @@ struct Options {
   std::filesystem::path dataDir;
   std::string server;
   std::string language;
+#ifdef TEZ_DEBUG_BUILD
+  DeveloperLaunch developer;
+#endif
 };
 
 void Describe(CLI::App& command, Options& options) {
@@ -36,6 +43,15 @@ void Describe(CLI::App& command, Options& options) {
       ->check([](const std::string& url) { return Http::AddressProblem(url).value_or(""); });
   command.add_option("--language", options.language, "The language of the texts (default: the system's)")
       ->check(CLI::IsMember(languages));
+#ifdef TEZ_DEBUG_BUILD
+  DeveloperLaunch& developer = options.developer;
+  command.add_option("--scene", developer.scene, "The scene to start in, or \"list\" to name them all")
+      ->type_name("NAME")
+      ->check(DeveloperLaunch::SceneProblem);
+  command.add_option("--scores-file", developer.scoresFile, "The scores for the scene DBTest")->type_name("FILE");
+  command.add_option("--training-file", developer.trainingFile, "The training document for the scene DBTest")
+      ->type_name("FILE");
+#endif
 }
 
 int Play(const Options& options, char** argv) {
@@ -47,6 +63,9 @@ int Play(const Options& options, char** argv) {
   Desktop desktop;
   Localisation::SetLanguage(options.language.empty() ? Localisation::SystemLanguage().code : options.language);
   engine.LoadScene("TezStartup");
+#ifdef TEZ_DEBUG_BUILD
+  options.developer.Apply();
+#endif
   return RunMainLoop(engine);
 }
 
@@ -63,6 +82,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& help) {
       return command.exit(help);
     }
+#ifdef TEZ_DEBUG_BUILD
+    if (options.developer.ListScenesIfAsked()) return EXIT_SUCCESS;
+#endif
     return tez::Play(options, argv);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "tezmind: {}\n", failure.what());
