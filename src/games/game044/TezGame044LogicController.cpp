@@ -7,7 +7,11 @@
 namespace tez::game044 {
 namespace {
 
+using namespace looks;
+
 constexpr SpeedGrade kGrade{.thresholds = kQuarterSeconds};
+constexpr LookLadder kLadder = {{Circle, Square, Diamond, Heart, Clover, Hexagon},
+                                {Red, Green, Blue, Orange, Pink, Purple}};
 
 class TezGame044LogicController final : public TezMiniGame {
   Routine ShowQuestion() override {
@@ -19,9 +23,8 @@ class TezGame044LogicController final : public TezMiniGame {
   }
 
   void InitPieces() override {
-    using namespace looks;
     const auto& level = BeginQuestion(kLevels);
-    const Palette palette{{Circle, Square, Diamond}, {Red, Green, Blue}};
+    const Palette palette = kLadder.At(level.modelList);
     target = Target::Draw(palette, level.questionType);
     baseNumber = Random::Range(2, 10);
 
@@ -54,8 +57,8 @@ class TezGame044LogicController final : public TezMiniGame {
     AnswerStep(isNext, kGrade, static_cast<int>(answerPieces.size()));
   }
 
-  TezGamePiece& AddMultiple(const Looks& looks, int factor) {
-    TezGamePiece& piece = board.Add(RandomOne(looks));
+  TezGamePiece& AddMultiple(const Looks& choices, int factor) {
+    TezGamePiece& piece = board.Add(RandomOne(choices));
     piece.SetText(std::to_string(factor * baseNumber));
     // Two digits of the usual size would run over the edges of a diamond.
     piece.textMesh->fontSize = 0.39f;
