@@ -18,8 +18,7 @@ constexpr float kMarkerDrop = 1.83f;
 }  // namespace
 
 Routine TezChainGame::Init() {
-  pointerPool = &AddPool("PointerPool");
-  pointers = Board(*pointerPool);
+  pointers = Board(AddPool("PointerPool"));
   return TezMiniGame::Init();
 }
 
@@ -66,7 +65,7 @@ void TezChainGame::AddStartMarkers(Vec2 start) {
 }
 
 Routine TezChainGame::StartPieces() {
-  FadeTrack(1);
+  for (Drawable* part : track->FindAll<Drawable>()) Play(FadeTo(*part, 1, gamePieceFadeTime));
   ShowAll(pointers);
   return TezMiniGame::StartPieces();
 }
@@ -75,13 +74,7 @@ void TezChainGame::ResetPieces() {
   TezMiniGame::ResetPieces();
   pointers.Clear();
   // A skipped question has laid no chain.
-  if (!track) return;
-  FadeTrack(0);
-  pointerPool->Despawn(*std::exchange(track, nullptr), gamePieceFadeTime);
-}
-
-void TezChainGame::FadeTrack(float alpha) const {
-  for (Drawable* part : track->FindAll<Drawable>()) Play(FadeTo(*part, alpha, gamePieceFadeTime));
+  if (track) Scenery::FadeAway(*std::exchange(track, nullptr));
 }
 
 }  // namespace tez

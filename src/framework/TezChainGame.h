@@ -22,9 +22,7 @@ class TezChainGame : public TezMiniGame {
 
  private:
   void AddStartMarkers(Vec2 start);
-  void FadeTrack(float alpha) const;
 
-  Pool* pointerPool = nullptr;
   Board pointers;
   SceneObject* track = nullptr;
 };

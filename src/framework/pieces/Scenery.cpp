@@ -35,4 +35,9 @@ Label& AddCaption(SceneObject& parent, std::string text, Vec2 position, float fo
 
 void FadeIn(Drawable& backdrop) { Play(FadeTo(backdrop, std::exchange(backdrop.color.a, 0), gamePieceFadeTime)); }
 
+void FadeAway(SceneObject& parent) {
+  const Tween fade = Sequence(parent).OnComplete([&parent] { parent.Destroy(); });
+  for (Drawable* backdrop : parent.FindAll<Drawable>()) fade.Join(FadeTo(*backdrop, 0, gamePieceFadeTime));
+}
+
 }  // namespace tez::Scenery

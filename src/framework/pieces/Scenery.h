@@ -20,5 +20,7 @@ Label& AddCaption(SceneObject& parent, std::string text, Vec2 position, float fo
 
 // Makes a backdrop that was just added come in as the pieces do.
 void FadeIn(Drawable& backdrop);
+// Makes all the backdrops of an object go as the pieces do, and then destroys it.
+void FadeAway(SceneObject& parent);
 
 }  // namespace tez::Scenery

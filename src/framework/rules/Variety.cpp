@@ -8,6 +8,8 @@ Palette FullPalette() {
           {Red, Green, Blue, Yellow, Aqua, Purple, Pink, Orange}};
 }
 
+Looks ShuffledTriangles() { return Shuffled(Palette{{TezShapeType::Triangle}, FullPalette().colors}.AllLooks({})); }
+
 Looks VariedLooks(Palette palette, Variety variety, int count) {
   palette.Shuffle();
   // With one row per shape, this walks along the table's first row, down its first column, or along its diagonal.

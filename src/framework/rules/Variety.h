@@ -6,6 +6,8 @@ namespace tez {
 
 // All twelve shapes and all eight colours.
 Palette FullPalette();
+// A triangle in each of the eight colours, in random order. The colours mean nothing.
+Looks ShuffledTriangles();
 
 // The traits in which the looks of a question differ.
 struct Variety {

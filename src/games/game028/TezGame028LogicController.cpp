@@ -20,7 +20,7 @@ constexpr Direction kDirections[] = {{90, "button3"}, {0, "button1"}, {180, "but
 class TezGame028LogicController final : public TezMiniGame {
   void InitPieces() override {
     const auto& level = BeginQuestion(kLevels);
-    const Looks looks = Shuffled(Palette{{TezShapeType::Triangle}, FullPalette().colors}.AllLooks({}));
+    const Looks looks = ShuffledTriangles();
     const int counts[] = {level.direction1Objects, level.direction2Objects, level.direction3Objects,
                           level.direction4Objects};
     const auto buttons = Shuffled(std::views::iota(0, 4));

@@ -30,7 +30,7 @@ class TezGame030LogicController final : public TezMiniGame {
   void InitPieces() override {
     level = BeginQuestion(kLevels);
     course = RandomOne(kCourses);
-    const Looks looks = Shuffled(Palette{{TezShapeType::Triangle}, FullPalette().colors}.AllLooks({}));
+    const Looks looks = ShuffledTriangles();
     for (TezGamePiece* safe : board.Add(DrawLooks(looks, level.numberOfSafeObjects, level.modelList))) {
       safe->Object().rotation = course.angle;
     }

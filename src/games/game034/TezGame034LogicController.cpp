@@ -85,7 +85,7 @@ class TezGame034LogicController final : public TezMiniGame {
 
   void ResetPieces() override {
     board.Clear();
-    if (lanes) std::exchange(lanes, nullptr)->Destroy();
+    if (lanes) Scenery::FadeAway(*std::exchange(lanes, nullptr));
   }
 
   DifficultyLevelData level{};

@@ -31,8 +31,9 @@ class TezGame036LogicController final : public TezMiniGame {
       theZeroNumber += value;
       tile->SetText(std::to_string(value));
     }
-    for (TezGamePiece* decoy : pieces | std::views::drop(level.objectsToTap))
+    for (TezGamePiece* decoy : pieces | std::views::drop(level.objectsToTap)) {
       decoy->SetText(std::to_string(DrawDecoy()));
+    }
 
     theGuidePiece = &board.AddUntappable(look);
     theGuidePiece->SetText(std::to_string(theZeroNumber));

@@ -46,7 +46,7 @@ class TezGame046LogicController final : public TezMiniGame {
   void InitPieces() override {
     level = BeginQuestion(kLevels);
     theAnswer = DrawNumber(level.numberLength);
-    typed.clear();
+    theString.clear();
     TezGamePieceModel look = DrawNumberTileLook();
     look.colorblindEnabled = true;
     for (const char key : kKeys) board.Add(look).SetText({key});
@@ -54,12 +54,12 @@ class TezGame046LogicController final : public TezMiniGame {
 
   void PlacePieces() override { PlaceAt(board, Shuffled(keyPlaces)); }
 
-  void UpdateInstructions() override { ConfigureUIText(Instruction("text2", {{"NUMBER", typed}}), false); }
+  void UpdateInstructions() override { ConfigureUIText(Instruction("text2", {{"NUMBER", theString}}), false); }
 
   void Process(TezGamePiece& tapped) override {
-    const bool isNext = theAnswer.starts_with(typed + tapped.Text());
+    const bool isNext = theAnswer.starts_with(theString + tapped.Text());
     if (isNext) {
-      typed += tapped.Text();
+      theString += tapped.Text();
       UpdateInstructions();
       HideAll(board);
     }
@@ -69,7 +69,8 @@ class TezGame046LogicController final : public TezMiniGame {
   DifficultyLevelData level{};
   std::vector<Vec2> keyPlaces;
   std::string theAnswer;
-  std::string typed;
+  // The digits typed so far.
+  std::string theString;
 };
 
 const GameTemplate<TezGame046LogicController> kTemplate(TezGameType::Game046);

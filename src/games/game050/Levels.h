@@ -5,7 +5,7 @@ namespace tez::game050 {
 struct DifficultyLevelData {
   int modelList;
   int numOfMisleads;
-  // Every mislead takes after a parent, and at least half of them are a parent's double.
+  // Every mislead takes after a parent, and more than half of them tend to be a parent's double.
   bool masterLevel;
 };
 
