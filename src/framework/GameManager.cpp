@@ -8,9 +8,7 @@
 namespace tez {
 
 void GameManager::Awake() {
-  TrainingDataManager::Instance()->isTrainingGameRunning = [self = Weak(*this)] {
-    return self && self->IsTraining() && (self->IsGameActive() || self->IsGamePaused());
-  };
+  TrainingDataManager::Instance()->isTrainingGameLoaded = [self = Weak(*this)] { return self && self->IsTraining(); };
 }
 
 TezGameSMController* GameManager::Load(TezGameType gameType, bool isTraining) {

@@ -48,6 +48,10 @@ struct GameHostTest : UiTest {
   // The template game, whose first button is always right.
   void Play(int rightAnswers) {
     Start();
+    Answer(rightAnswers);
+  }
+
+  void Answer(int rightAnswers) {
     for (int question = 0; question < 10; ++question) {
       AwaitInput();
       Click(question < rightAnswers ? "answer0" : "answer3");
@@ -205,6 +209,42 @@ TEST_F(GameHostTest, TheStartPanelSwapsTodaysGameAndUnloadsItWhenClosed) {
   Load(Prototype013);
   Click("startGame");
   EXPECT_TRUE(ui->IsVisible("startPanel"));
+}
+
+TEST_F(GameHostTest, YesterdaysGameNeverCountsForTodaysTraining) {
+  const auto offerThirdGame = [&] {
+    training.model.state = TezTrainingState::Game3;
+    training.model.TodaysGame()->gameType = Template;
+    engine->Scene().Get<TezRootController>()->Action_TrainingNext();
+  };
+  const auto passMidnight = [&] {
+    engine->clock.SetUtc(UtcNow() + std::chrono::days(1));
+    Step(2);
+    ASSERT_EQ(training.model.state, TezTrainingState::Game1);
+  };
+  const auto expectTodaysGame = [&] {
+    EXPECT_EQ(ui->Text("startPanel/gameName"), TezGameDataConst::Get(training.model.TodaysGame()->gameType).name);
+    EXPECT_EQ(game.GameType(), training.model.TodaysGame()->gameType);
+  };
+
+  offerThirdGame();
+  passMidnight();
+  expectTodaysGame();
+
+  offerThirdGame();
+  Start();
+  passMidnight();
+  PressBack();
+  Click("restart");
+  expectTodaysGame();
+
+  offerThirdGame();
+  Click("startGame");
+  passMidnight();
+  Answer(10);
+  EXPECT_FALSE(ui->IsVisible("todaysTraining"));
+  EXPECT_EQ(training.model.state, TezTrainingState::Game1);
+  EXPECT_FALSE(training.model.TodaysGame()->score);
 }
 
 TEST_F(GameHostTest, InstructionAndAnswersKeepOffThePlayAreaInAnyWindow) {

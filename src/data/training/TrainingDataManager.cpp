@@ -85,7 +85,7 @@ bool TrainingDataManager::ShouldInitializeToday() const {
 
 void TrainingDataManager::ResetTraining(bool forceModelDefaultTime, bool forceReset) {
   if (forceReset || ShouldInitializeToday()) {
-    if (isTrainingGameRunning()) didResetDuringGame = true;
+    if (isTrainingGameLoaded()) didResetDuringGame = true;
     model.state = TezTrainingState::Game1;
     model.todaysGames = PickTodaysGames();
     if (!forceModelDefaultTime) model.generatedAt = UtcNow();

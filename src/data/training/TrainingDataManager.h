@@ -24,6 +24,8 @@ class TrainingDataManager : public Singleton<TrainingDataManager> {
   void ResetTraining(bool forceModelDefaultTime = false, bool forceReset = false);
   // Call it whenever a game is loaded: that game belongs to the current day.
   void OnGameLoaded() { didResetDuringGame = false; }
+  // The loaded training game belongs to the day before.
+  bool DidResetDuringGame() const { return didResetDuringGame; }
   // Hands a training game's row to the current entry, unless the game belonged to the day before.
   void SetTodaysScore(const DBScore& score);
   TezTrainingState NextState() const;
@@ -41,8 +43,8 @@ class TrainingDataManager : public Singleton<TrainingDataManager> {
 
   TezTrainingDataModel model = TezTrainingDataModel::Load();
 
-  // Set by the layers above. A paused game counts as running.
-  std::function<bool()> isTrainingGameRunning = [] { return false; };
+  // Set by the layers above.
+  std::function<bool()> isTrainingGameLoaded = [] { return false; };
   std::function<bool()> isAuthenticated = [] { return false; };
   // Where the rating prompt listens.
   Signal<> dayCompleted;

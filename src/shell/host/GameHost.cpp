@@ -18,6 +18,10 @@ GameManager& Game() { return *GameManager::Instance(); }
 
 const TezTodaysGame* TodaysGame() { return TrainingDataManager::Instance()->model.TodaysGame(); }
 
+TezGameType GameTypeOf(const TezTodaysGame& entry) {
+  return TrainingDataManager::Instance()->useGameOneOnly ? TezGameType::Game001 : entry.gameType;
+}
+
 void CountFinishedGame(const TezAnalyticsGameModel& game) {
   if (game.isTraining) TrainingDataManager::Instance()->CalculateNextState();
 
@@ -60,6 +64,7 @@ void GameHost::ListenToEvents() {
   });
   Listen<bool>(TezEvent::UI_CURRENTGAMECHANGED,
                [this](bool isGameStart) { Callback_UI_CurrentGameChanged(isGameStart); });
+  Listen(TezEvent::UI_UPDATED, [this] { FollowTraining(); });
   Listen(TezEvent::TUTORIAL_CLOSE, [this] { tutorial.Hide(); });
   Listen(TezEvent::TUTORIAL_STARTGAME, [this] { StartGame(); });
   Listen<TezAnalyticsGameModel>(TezEvent::GAME_END, [this](const auto& game) { Callback_Game_End(game); });
@@ -68,8 +73,19 @@ void GameHost::ListenToEvents() {
 void GameHost::InstantiateCurrentTrainingGame() {
   const TezTodaysGame* today = TodaysGame();
   if (!today) return;
-  Game_Instantiate(TrainingDataManager::Instance()->useGameOneOnly ? TezGameType::Game001 : today->gameType, true);
+  Game_Instantiate(GameTypeOf(*today), true);
   start->Show();
+}
+
+// A new day, or a sync with another device, can move the training on while its start panel waits.
+void GameHost::FollowTraining() {
+  const TrainingDataManager& training = *TrainingDataManager::Instance();
+  const TezTodaysGame* today = TodaysGame();
+  if (!start.IsVisible() || !Game().IsTraining() || !today) return;
+  const bool isDone = training.model.state == TezTrainingState::Done;
+  if (!isDone && !training.DidResetDuringGame() && Game().GameType() == GameTypeOf(*today)) return;
+  tutorial.Hide();
+  isDone ? Action_GameStart_Close() : InstantiateCurrentTrainingGame();
 }
 
 void GameHost::Game_Instantiate(TezGameType gameType, bool isTraining) {
@@ -158,6 +174,7 @@ void GameHost::Action_GamePause_Restart() {
   LeaveGame();
   Game_Instantiate(gameType, isTraining);
   start->InstantShow();
+  FollowTraining();
 }
 
 void GameHost::Action_GamePause_Quit() {

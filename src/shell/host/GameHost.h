@@ -47,6 +47,7 @@ class GameHost final : public Component {
 
   void Game_Instantiate(TezGameType gameType, bool isTraining);
   void Game_Destroy();
+  void FollowTraining();
   void ShowTutorial();
   Routine HideCountdownPanel();
   void EnableTouch();

@@ -20,8 +20,10 @@ void ResultsPanel::Fill(const TezAnalyticsGameModel& game) {
   const bool isLevelStored = !TezGame::Instance().model.educatorMode;
   ShowChange(level, game.difficulty, isLevelStored ? training.GetDifficulty(game.gameType) : game.difficulty);
 
-  view.Set("training", game.isTraining);
-  if (const TezTodaysGame* today = training.model.TodaysGame(); today && game.isTraining) {
+  // A game that began yesterday is no part of today's training.
+  const bool isTodays = game.isTraining && !training.DidResetDuringGame();
+  view.Set("training", isTodays);
+  if (const TezTodaysGame* today = training.model.TodaysGame(); today && isTodays) {
     view.Set("gamesPlayed", static_cast<int>(training.model.state) + 1);
     categoryIcon.Initialize(today->categoryType, false);
     categoryIcon.Animate(0.5f);

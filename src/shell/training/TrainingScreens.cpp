@@ -38,6 +38,8 @@ void TrainingScreens::ShowToday() {
 
 void TrainingScreens::UpdateUI() {
   if (today.IsVisible()) today->UpdateUI();
+  // A celebration that was left open overnight must not hide the new day.
+  if (TrainingDataManager::Instance()->model.state != TezTrainingState::Done) done.Hide();
 }
 
 void TrainingScreens::Action_TrainingNext() {

@@ -146,7 +146,7 @@ TEST_F(TrainingTest, OnlyYesterdaysTrainingGameIsLeftOutOfTheNewDay) {
     bool counts;
   } cases[] = {{true, false, false}, {true, true, true}, {false, false, true}};
   for (const auto& test : cases) {
-    Training().isTrainingGameRunning = [&] { return test.trainingGameRuns; };
+    Training().isTrainingGameLoaded = [&] { return test.trainingGameRuns; };
     Training().ResetTraining(false, true);
     if (test.abandoned) Training().OnGameLoaded();
     screen.updates = 0;
