@@ -130,4 +130,9 @@ std::vector<TutorialPage> LoadTutorial(TezGameType gameType) {
   return pages;
 }
 
+std::string DescriptionOf(TezGameType gameType) {
+  const std::string term = fmt::format("games/game{:03}/description", static_cast<int>(gameType));
+  return std::string(Localisation::ExactText(term, Localisation::CurrentLanguage()));
+}
+
 }  // namespace tez

@@ -20,4 +20,7 @@ struct TutorialPage {
 // docs/adding-a-game.md gives the format.
 std::vector<TutorialPage> LoadTutorial(TezGameType gameType);
 
+// The sentence that presents the game, in the current language. Empty for a game that players are not offered.
+std::string DescriptionOf(TezGameType gameType);
+
 }  // namespace tez

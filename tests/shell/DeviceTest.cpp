@@ -9,6 +9,7 @@
 #include "shell/device/HideAndroid.h"
 #include "shell/device/KeyboardController.h"
 #include "shell/device/Spinner.h"
+#include "shell/device/UICompatibility.h"
 #include "support/UiTest.h"
 
 namespace tez {
@@ -54,6 +55,19 @@ TEST_F(DeviceTest, ASpinnerTurnsClockwiseUnlessItIsHidden) {
   RunFor(0.5);
   EXPECT_NEAR(shown.rotation, -200, 0.01);
   EXPECT_EQ(hidden.rotation, 0);
+}
+
+using CompatibilityTest = UiTest;
+
+TEST_F(CompatibilityTest, SwitchedOffItLetsPressesThroughAPanel) {
+  Open("TezOnboarding");
+  int presses = 0;
+  Touch::Instance().rawPressed.Connect(Spawn<Component>(), [&](const TouchStart&) { ++presses; });
+  for (const bool isCompatible : {false, true}) {
+    SetCompatibility(isCompatible);
+    Click("version");
+    EXPECT_EQ(presses, 1);
+  }
 }
 
 using KeyboardTest = UiTest;

@@ -27,7 +27,7 @@ Item {
             objectName: "showNews"
             implicitWidth: 64
             sprite: "icon_news"
-            term: "menu/news"
+            term: "news/title"
             actionName: "showNews"
         }
         IconButton {

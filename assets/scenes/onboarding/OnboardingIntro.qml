@@ -2,26 +2,6 @@ import QtQuick
 
 // The first page: the six categories, and how a day's training goes.
 Item {
-    component Point: Item {
-        property alias term: label.term
-        property alias sprite: icon.sprite
-        property alias color: icon.color
-
-        width: parent.width
-        height: 84
-
-        Surface {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 72
-            height: 72
-            radius: 24
-            color: Theme.wash(icon.color)
-
-            Icon { id: icon; anchors.centerIn: parent; size: 38 }
-        }
-        Label { id: label; x: 96; width: parent.width - x; height: parent.height }
-    }
-
     Card {
         anchors.fill: parent
         anchors.bottomMargin: lower.height + Theme.gap
@@ -51,11 +31,11 @@ Item {
         id: lower
         anchors.bottom: parent.bottom
         width: parent.width
-        spacing: 12
+        spacing: 22
 
         Heading { width: parent.width; height: 120; size: Theme.titleSize; term: "onboarding/intro/title"; horizontalAlignment: Text.AlignHCenter }
-        Point { sprite: "icon_games"; color: Theme.reflex; term: "onboarding/intro/daily" }
-        Point { sprite: "icon_stats"; color: Theme.awareness; term: "onboarding/intro/adapts" }
-        Point { sprite: "icon_user"; color: Theme.patience; term: "onboarding/intro/questions" }
+        KeyPoint { sprite: "icon_games"; color: Theme.reflex; term: "onboarding/intro/daily" }
+        KeyPoint { sprite: "icon_stats"; color: Theme.awareness; term: "onboarding/intro/adapts" }
+        KeyPoint { sprite: "icon_user"; color: Theme.patience; term: "onboarding/intro/questions" }
     }
 }

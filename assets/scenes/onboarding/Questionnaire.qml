@@ -36,13 +36,9 @@ Panel {
         OnboardingIntro { anchors.fill: parent; visible: panel.page === 0 }
         OnboardingQuestions { anchors.fill: parent; visible: panel.page > 0; category: Math.max(0, panel.page - 1) }
     }
-    Button {
+    MainButton {
         id: next
         objectName: "next"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.margin
-        x: Theme.margin
-        width: parent.width - 2 * Theme.margin
         term: panel.page === 0 ? "onboarding/intro/next" : "training/pause/continue"
         actionName: "next"
     }

@@ -1,11 +1,11 @@
 #include "shell/device/ForceOrientation.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "core/CustomDebug.h"
 #include "platform/device/Device.h"
+#include "platform/device/TextServices.h"
 
 namespace tez {
 namespace {
@@ -18,8 +18,8 @@ constexpr std::string_view kTabModels[] = {"sm-t",    "gt-810",  "asus-1b", "asu
                                            "z380knl", "z380c",   "z380cx",  "z380m",   "z300m",   "z300cng", "z300cnl",
                                            "z500m",   "zt581kl", "zt500kl", "z500kl",  "z301ml",  "z301mfl"};
 
-bool HasTabletModel(std::string model) {
-  std::ranges::transform(model, model.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+bool HasTabletModel(std::string_view name) {
+  const std::string model = TextServices::ToLower(name);
   return std::ranges::any_of(kTabModels, [&](std::string_view part) { return model.find(part) != std::string::npos; });
 }
 

@@ -1,8 +1,5 @@
 #include "shell/host/StartPanel.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "catalogue/TezGameData.h"
 #include "data/database/DBScore.h"
 #include "data/models/TezGame.h"
@@ -11,16 +8,6 @@
 #include "platform/device/Localisation.h"
 
 namespace tez {
-namespace {
-
-// Empty for a game that players are not offered.
-std::string DescriptionOf(TezGameType gameType) {
-  std::string term = "games/" + std::string(EnumName(gameType)) + "/description";
-  std::ranges::transform(term, term.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  return std::string(Localisation::ExactText(term, Localisation::CurrentLanguage()));
-}
-
-}  // namespace
 
 void StartPanel::Awake() {
   view.On("increaseDifficulty", [this] { ChangeDifficulty(true); });

@@ -1,39 +1,19 @@
 #pragma once
 
-#include <vector>
-
-#include "framework/Tutorial.h"
-#include "platform/ui/Widgets.h"
-#include "shell/panels/TezPanel.h"
+#include "shell/panels/PagerPanel.h"
 
 namespace tez {
 
 // Pages through the loaded game's tutorial, and ends it with TUTORIAL_CLOSE or TUTORIAL_STARTGAME.
-class TezTutorialController final : public TezPanel {
+class TezTutorialController final : public PagerPanel {
  public:
-  explicit TezTutorialController(const Widget& slot) : TezPanel(slot, "TutorialPanel") {}
+  explicit TezTutorialController(const Widget& slot) : PagerPanel(slot, "TutorialPanel") {}
 
-  // Begins at the first of the pages, of which there is at least one.
-  void Action_Instantiate(std::vector<TutorialPage> tutorial);
-  // Presses whichever of next, close and start the page offers.
-  void PressOfferedButton();
+  void Action_Instantiate(std::vector<TutorialPage> tutorial) { Begin(std::move(tutorial)); }
 
  private:
-  enum class Offer { Next, Close, Start };
-
-  void Awake() override;
-  Offer CurrentOffer() const;
-  void ShowPage() const;
-
-  PictureWidget picture{view, "picture"};
-  TextWidget sentence{view, "sentence"};
-  ButtonWidget nextButton{view, "tutorialNext"};
-  ButtonWidget closeButton{view, "tutorialDone"};
-  ButtonWidget startButton{view, "tutorialStart"};
-
-  std::vector<TutorialPage> pages;
-  // From 1.
-  int currentScreen = 1;
+  Offer LastOffer() const override;
+  void Finish(Offer taken) override;
 };
 
 }  // namespace tez

@@ -1,14 +1,11 @@
 #include "shell/menu/TezGameListItem.h"
 
-#include <fmt/core.h>
-
 #include "catalogue/TezEvent.h"
 #include "catalogue/TezGameData.h"
 #include "core/CustomDebug.h"
 #include "data/models/TezUserInfo.h"
 #include "data/training/TrainingDataManager.h"
 #include "framework/Tutorial.h"
-#include "platform/device/Localisation.h"
 
 namespace tez {
 namespace {
@@ -26,9 +23,8 @@ Row TezGameListItem::ToRow() const {
   int categories = 0;
   for (const TezCategoryType category : gameData.category.CategoryTypes())
     categories |= 1 << static_cast<int>(category);
-  const std::string term = fmt::format("games/game{:03}/description", static_cast<int>(gameType));
   return {{"name", gameData.name},
-          {"description", std::string(Localisation::ExactText(term, Localisation::CurrentLanguage()))},
+          {"description", DescriptionOf(gameType)},
           {"thumbnail", ThumbnailOf(gameType)},
           {"categories", categories},
           {"level", TrainingDataManager::Instance()->GetDifficulty(gameType)},

@@ -1,10 +1,8 @@
 #include "shell/settings/HelpPages.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "data/analytics/AnalyticsManager.h"
 #include "platform/device/Localisation.h"
+#include "platform/device/TextServices.h"
 #include "shell/TezRootBackButtonController.h"
 
 namespace tez {
@@ -15,9 +13,7 @@ HelpPages::HelpPages(const Widget& slot, TezRootBackButtonController& back) : pa
 
 void HelpPages::Action_ShowHelp() {
   AnalyticsManager::LogEvent("click_help");
-  std::string code(Localisation::CurrentLanguage().code);
-  std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  page->Open("tezmind-help-google-" + code + ".html");
+  page->Open("tezmind-help-google-" + TextServices::ToLower(Localisation::CurrentLanguage().code) + ".html");
 }
 
 void HelpPages::OnApplicationPause(bool inBackground) {
