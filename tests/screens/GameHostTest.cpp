@@ -269,6 +269,9 @@ TEST_F(GameHostTest, InstructionAndAnswersKeepOffThePlayAreaInAnyWindow) {
       for (const auto& [question, buttons] : cases) {
         SendEvent(TezEvent::GAME_UPDATE_INSTRUCTIONS, question);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(ui->IsVisible("answer" + std::to_string(i)), i < buttons);
+        for (int i = 1; i < buttons; ++i) {
+          EXPECT_EQ(ui->Property("answers/caption", "size", i), ui->Property("answers/caption", "size"));
+        }
         if (!ui->IsVisible("instructionCard")) continue;
         const Bounds screen = ui->WorldBoundsOf("gameDisplay");
         EXPECT_TRUE(screen.Contains(area.min) && screen.Contains(area.max));

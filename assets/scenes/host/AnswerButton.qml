@@ -6,18 +6,24 @@ CardButton {
 
     property alias drawing: piece.drawing
     property bool open
+    property alias size: caption.size
+    // The largest size at which the caption takes one line. One too long for that wraps.
+    readonly property int fittingSize: Math.max(Theme.bodySize, Math.min(72, height * 0.56,
+                                                (width - 40) * ruler.font.pixelSize / ruler.advanceWidth))
 
     actionName: "answer"
     instant: true
     color: open ? Theme.card : Theme.ground
     borderColor: open ? Theme.faint : Theme.line
 
+    TextMetrics { id: ruler; text: control.text; font { family: Theme.font; weight: Font.Bold; pixelSize: 100 } }
     Heading {
+        id: caption
+
+        objectName: "caption"
         anchors.fill: parent
         anchors.margins: 10
         text: control.text
-        // Numbers are read at a glance; words need the room.
-        size: text.length <= 4 && !/[A-Za-z]./.test(text) ? Theme.titleSize : Theme.headingSize
         color: control.open ? Theme.text : Theme.softText
         horizontalAlignment: Text.AlignHCenter
     }

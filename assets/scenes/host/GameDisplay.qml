@@ -5,15 +5,18 @@ import QtQuick
 Item {
     id: display
 
-    // A square play area leaves room for two rows of answers.
-    property bool square
+    // How many rows of answers the game needs room for.
+    property int answerRows
     readonly property int edge: 12
+    // The height that the play area, at the full width, leaves over. It is shared out between the bands.
+    readonly property real slack: Math.max(0, height - 270 - answers.height - width * stage.aspect)
+    readonly property real barTop: 18 + slack * 0.15
 
     component Counter: Column {
         property alias term: caption.term
         property alias valueName: value.objectName
 
-        y: 18
+        y: display.barTop
 
         Caption { id: caption; width: parent.width; height: 24; size: 19; horizontalAlignment: Text.AlignHCenter }
         Heading { id: value; width: parent.width; height: 42; horizontalAlignment: Text.AlignHCenter }
@@ -24,7 +27,7 @@ Item {
     IconButton {
         objectName: "pause"
         x: display.edge
-        y: 18
+        y: display.barTop
         width: 68
         height: 68
         sprite: "icon_pause"
@@ -33,7 +36,7 @@ Item {
     }
     Row {
         x: 98
-        y: 38
+        y: display.barTop + 20
         spacing: 5
 
         Repeater {
@@ -64,9 +67,9 @@ Item {
 
         objectName: "instructionCard"
         x: display.edge
-        y: 102
+        y: 102 + display.slack * 0.3
         width: parent.width - 2 * display.edge
-        height: 136
+        height: 136 + Math.min(24, display.slack * 0.2)
         borderColor: ink
         borderWidth: 3
 
@@ -91,6 +94,7 @@ Item {
     Stage {
         id: stage
 
+        readonly property real aspect: worldBounds.height / Math.max(1, worldBounds.width)
         readonly property real unit: Math.min(width / worldBounds.width, height / worldBounds.height)
 
         objectName: "stage"
@@ -122,17 +126,25 @@ Item {
         property int count
         // In place of `enabled`: a button that its own press disables stays down.
         property bool open
-        readonly property int rows: display.square && count === 4 ? 2 : 1
+        readonly property int rows: display.answerRows === 2 && count === 4 ? 2 : 1
         readonly property int columns: Math.max(1, count / rows)
         readonly property real gap: 12
+        readonly property int captionSize: {
+            let size = Theme.hugeSize
+            for (let i = 0; i < Math.min(count, buttons.count); ++i)
+                size = Math.min(size, buttons.itemAt(i).fittingSize)
+            return size
+        }
 
         objectName: "answers"
         anchors { bottom: parent.bottom; bottomMargin: 16 }
         x: display.edge
         width: parent.width - 2 * display.edge
-        height: display.square ? 230 : 108
+        height: display.answerRows === 2 ? 230 : display.answerRows === 1 || count > 0 ? 108 : 0
 
         Repeater {
+            id: buttons
+
             model: 4
 
             AnswerButton {
@@ -141,6 +153,7 @@ Item {
                 objectName: "answer" + index
                 argument: index
                 open: answers.open
+                size: answers.captionSize
                 visible: index < answers.count
                 x: index % answers.columns * (width + answers.gap)
                 y: Math.floor(index / answers.columns) * (height + answers.gap)

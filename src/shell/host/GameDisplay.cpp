@@ -21,6 +21,12 @@ Bounds FrameOf(const TezGameData& game) {
   return {game.gridSystem.gameBounds.min - margin, game.gridSystem.gameBounds.max + margin};
 }
 
+// A square play area leaves room for two. The tallies end with a row of numbers below their rectangle.
+int AnswerRowsOf(const TezGameData& game) {
+  if (game.uiType == TezGameUIType::Square) return 2;
+  return game.type == TezGameType::Game026 || game.type == TezGameType::Game031 ? 1 : 0;
+}
+
 }  // namespace
 
 GameDisplay::GameDisplay(const Widget& slot, float soundDelay)
@@ -50,7 +56,7 @@ void GameDisplay::Awake() {
 void GameDisplay::Prepare(TezGameType gameType) {
   const TezGameData& game = TezGameDataConst::Get(gameType);
   stage.Frame(FrameOf(game));
-  view.Set("square", game.uiType == TezGameUIType::Square);
+  view.Set("answerRows", AnswerRowsOf(game));
   scoreText.SetNumber(0);
   difficultyText.SetNumber(TrainingDataManager::Instance()->GetDifficulty(gameType));
   instructionCard.SetVisible(false);
