@@ -64,7 +64,7 @@ TEST_F(CompatibilityTest, SwitchedOffItLetsPressesThroughAPanel) {
   int presses = 0;
   Touch::Instance().rawPressed.Connect(Spawn<Component>(), [&](const TouchStart&) { ++presses; });
   for (const bool isCompatible : {false, true}) {
-    SetCompatibility(isCompatible);
+    UICompatibility::SetCompatibility(isCompatible);
     Click("version");
     EXPECT_EQ(presses, 1);
   }

@@ -2,6 +2,7 @@
 
 #include <QAnimationDriver>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QTest>
 #include <algorithm>
 #include <stdexcept>
@@ -73,6 +74,20 @@ void CollectUnbound(const QQuickItem& item, std::vector<std::string>& unbound) {
     unbound.push_back((item.objectName() + " \"" + item.property("text").toString() + "\": " + action).toStdString());
   }
   for (const QQuickItem* child : item.childItems()) CollectUnbound(*child, unbound);
+}
+
+void CollectCramped(const QQuickItem& item, std::vector<std::string>& cramped) {
+  if (!item.isVisible()) return;
+  if (const QString text = item.property("text").toString(); item.inherits("QQuickText") && !text.isEmpty()) {
+    const auto number = [&](const char* name) { return item.property(name).toDouble(); };
+    const double shownSize = item.property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+    const bool isShrunk = item.property("textFormat").toInt() == Qt::PlainText && shownSize < 0.75 * number("size");
+    if (item.property("truncated").toBool() || number("contentWidth") > item.width() + 1 ||
+        number("contentHeight") > item.height() + 1 || isShrunk) {
+      cramped.push_back(text.left(80).toStdString());
+    }
+  }
+  for (const QQuickItem* child : item.childItems()) CollectCramped(*child, cramped);
 }
 
 QPoint ToWindow(Vec2 worldPoint) {
@@ -185,6 +200,13 @@ std::vector<std::string> OffscreenWindow::UnboundControls() {
   std::vector<std::string> unbound;
   CollectUnbound(*Window::Instance().contentItem(), unbound);
   return unbound;
+}
+
+std::vector<std::string> OffscreenWindow::CrampedTexts() {
+  Render();
+  std::vector<std::string> cramped;
+  CollectCramped(*Window::Instance().contentItem(), cramped);
+  return cramped;
 }
 
 void OffscreenWindow::SavePng(const std::filesystem::path& file) {

@@ -44,6 +44,8 @@ class OffscreenWindow final : public Lifetime {
   Color ColorAt(Vec2 worldPoint);
   // The loaded controls, visible or not, that have no action or one that nothing is bound to.
   std::vector<std::string> UnboundControls();
+  // The visible texts that are cut short, spill out of their place, or had to shrink by more than a quarter.
+  std::vector<std::string> CrampedTexts();
 
   // Draws a frame, as the window would after the engine's.
   void Render();
