@@ -6,7 +6,6 @@
 #include "data/account/TezUser.h"
 #include "data/models/TezUserInfo.h"
 #include "platform/device/Notifications.h"
-#include "platform/device/SiteSettings.h"
 #include "platform/ui/Application.h"
 #include "support/AnalyticsEvents.h"
 #include "support/FirstRun.h"
@@ -247,55 +246,6 @@ TEST_F(MenuTest, TheBackKeyLeavesOneScreenAtATimeAndThenAsksToQuit) {
   Click("alertPositive");
   EXPECT_TRUE(Application::Instance().IsQuitRequested());
 }
-
-struct MenuTourTest : MenuScreenTest, testing::WithParamInterface<const char*> {};
-
-TEST_P(MenuTourTest, EveryScreenLoadsWithItsTextsAndEveryButtonIsBound) {
-  Localisation::SetLanguage(GetParam());
-  SiteSettings& site = Global<SiteSettings>();
-  site.supportAddress = "help@example.org";
-  site.marketPageUrl = site.moreAppsUrl = "https://example.org";
-  Settings().didShowLocalRemindersPopup = true;
-  const auto visit = [&](const char* button) {
-    Click(button);
-    Look(button);
-  };
-
-  ReachMainMenu(*this);
-  Look("welcome");
-  PressBack();
-  Look("main-fresh");
-  visit("gamesTabButton");
-  Click("toggleFavorite", 1);
-  visit("sort");
-  Click("mainTabButton");
-
-  visit("showSettings");
-  for (const char* button : {"settingsColorblindToggle", "settingsEducatorToggle", "settingsPanel/showHelp"}) {
-    Click(button);
-    Look(std::filesystem::path(button).filename());
-    PressBack();
-  }
-  visit("showMoreInfo");
-  visit("showCredits");
-  for (const char* button : {"closeCredits", "closeMoreInfo", "closeSettings"}) Click(button);
-
-  TezUser::Instance().model.username = "Marie-Charlotte";
-  AddTrainedDays({1, 2, 3, 4});
-  SkipGames(2);
-  Look("main-underway");
-  visit("startButton");
-  visit("showExplore");
-  Click("closeExplore");
-  SkipGames(4);
-  Look("today-done");
-  visit("trainingDoneButton");
-  visit("finishDay");
-  Click("alertPositive");
-  visit("mainTabButton");
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, MenuTourTest, testing::Values("en", "fr"));
 
 }  // namespace
 }  // namespace tez

@@ -266,34 +266,5 @@ TEST_F(OnboardingTest, TheSignUpLockOutlastsARestart) {
   }
 }
 
-class OnboardingTourTest : public OnboardingTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(OnboardingTourTest, EveryScreenHasItsTextsAndActions) {
-  const std::string prefix = std::string("onboarding-") + GetParam() + "-";
-  Localisation::SetLanguage(GetParam());
-  Global<SiteSettings>().facebookAppId = "1";
-  Launch(*this);
-  EXPECT_EQ(ui->Text("version"), "v3.6.0 b233");
-  Look(prefix + "a-welcome");
-  Click("start");
-  for (int page = 0; page <= Questionnaire::kLastPage; ++page) {
-    if (page > 0) Click("question" + std::to_string(page % 3));
-    Look(prefix + "b-page" + std::to_string(page));
-    Click("next");
-  }
-  Look(prefix + "c-signup");
-  Click("terms");
-  Look(prefix + "d-terms");
-  Click("pagePanel/close");
-  Click("email");
-  Look(prefix + "e-register");
-  Click("logIn");
-  Look(prefix + "f-login");
-  Click("forgot");
-  Look(prefix + "g-reset");
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, OnboardingTourTest, testing::Values("en", "fr", "pt-BR", "es-MX", "it"));
-
 }  // namespace
 }  // namespace tez

@@ -1,6 +1,6 @@
 #include "MenuScreenTest.h"
 #include "catalogue/TezEvent.h"
-#include "catalogue/TezGameData.h"
+#include "data/account/TezUser.h"
 #include "data/database/DBScore.h"
 #include "platform/device/SiteSettings.h"
 #include "shell/rating/RatingManager.h"
@@ -17,7 +17,8 @@ struct Visitor {
 
 void PrintTo(const Visitor& visitor, std::ostream* out) { *out << visitor.language; }
 
-// Visits every screen, with every optional button on it, and looks for texts that do not fit.
+// Visits every screen, with every optional button on it, and looks for texts that do not fit and buttons that do
+// nothing.
 class TourTest : public MenuScreenTest, public testing::WithParamInterface<Visitor> {
  protected:
   void SetUp() override {
@@ -34,6 +35,7 @@ class TourTest : public MenuScreenTest, public testing::WithParamInterface<Visit
     RunFor(1.2);
     Shot(fmt::format("tour/{}/{}", GetParam().language, name));
     EXPECT_THAT(ui->CrampedTexts(), testing::IsEmpty()) << name;
+    EXPECT_THAT(ui->UnboundControls(), testing::IsEmpty()) << name;
   }
 
   void Visit(const std::string& button) {
@@ -51,6 +53,7 @@ class TourTest : public MenuScreenTest, public testing::WithParamInterface<Visit
 TEST_P(TourTest, Onboarding) {
   Launch(*this);
   See("onboarding");
+  EXPECT_EQ(ui->Text("version"), "v3.6.0 b233");
   Peek("privacy");
   Visit("logIn");
   Peek("forgot");
@@ -62,8 +65,12 @@ TEST_P(TourTest, Onboarding) {
     Click("next");
   }
   See("signUp");
+  Visit("terms");
+  Click("pagePanel/close");
   Visit("email");
   Peek("submit");
+  Click("logIn");
+  EXPECT_TRUE(ui->IsVisible("loginPanel"));
 }
 
 TEST_P(TourTest, Menu) {
@@ -72,6 +79,7 @@ TEST_P(TourTest, Menu) {
   ReachMainMenu(*this);
   See("welcome");
   PressBack();
+  TezUser::Instance().model.username = "Charlotte";
   SkipGames(2);
   See("menu");
   Peek("showNews");
@@ -84,6 +92,8 @@ TEST_P(TourTest, Menu) {
   Visit("statisticsTabButton");
   Visit("showScores");
   Visit("gamesTabButton");
+  Click("toggleFavorite", 1);
+  Visit("sort");
   Click("mainTabButton");
 
   Visit("showSettings");
@@ -99,7 +109,8 @@ TEST_P(TourTest, Menu) {
   Visit("showMoreInfo");
   Visit("showCredits");
   RatingManager::Instance()->ShowRatingDialog();
-  Visit("alertPositive");
+  Peek("alertPositive");
+  for (const char* button : {"closeCredits", "closeMoreInfo", "closeSettings"}) Click(button);
 }
 
 TEST_P(TourTest, Training) {
@@ -124,7 +135,11 @@ TEST_P(TourTest, Training) {
   See("results");
   Peek("continueTraining");
   See("done");
-  Visit("finishDay");
+  Peek("finishDay");
+  Visit("mainTabButton");
+  Click("startButton");
+  See("todayDone");
+  Visit("trainingDoneButton");
 }
 
 TEST_P(TourTest, TheIntroductionOfEveryGame) {
