@@ -10,6 +10,7 @@ namespace tez::EngineLog {
 namespace {
 
 void WriteToStandardError(LogLevel level, std::string_view line) {
+  if (!kIsDebugBuild && level == LogLevel::Info) return;
   constexpr const char* kPrefixes[] = {"", "warning: ", "error: ", "exception: "};
   std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], line).c_str(), stderr);
 }

@@ -13,7 +13,8 @@ inline constexpr bool kIsDebugBuild = false;
 
 enum class LogLevel { Info, Warning, Error, Exception };
 
-// Where log lines end up: standard error unless a sink is set. Safe to call from any thread.
+// Where log lines end up: standard error unless a sink is set. In a release build, standard error gets only warnings
+// and worse. Safe to call from any thread.
 namespace EngineLog {
 
 using Sink = std::function<void(LogLevel, std::string_view line)>;
