@@ -1,6 +1,7 @@
 #include "AccountFixture.h"
 #include "core/Json.h"
 #include "data/cloud/TezBCEntityUtility.h"
+#include "data/database/DBTraining.h"
 #include "data/models/TezOnboardingController.h"
 #include "data/models/TezUserInfo.h"
 #include "platform/scene/Worker.h"
@@ -142,6 +143,21 @@ TEST_F(MergeTest, ScoresAreUnitedAndTrimmedToTheNewestFifty) {
   EXPECT_EQ(Scores(Game001).size(), 50U);
   EXPECT_EQ(Scores(Game001).back(), 101);
   EXPECT_EQ(CloudScores(), Scores(Game001));
+}
+
+TEST_F(MergeTest, ABrokenStreakPurgesOnlyTheDaysThatTheCloudHolds) {
+  const auto day = [](int ago) { return DBTraining{kStart - 24h * ago}; };
+  DBTraining::Insert(std::vector{day(5)});
+  ASSERT_EQ(Sync(), kSuccess);
+  ASSERT_EQ(Sync(), kSuccess);
+  // Last Saturday, offline.
+  DBTraining::Insert(std::vector{day(4)});
+  EXPECT_EQ(DBTraining::CalculateStreak(), 0);
+  EXPECT_THAT(DBTraining::Data(), ElementsAre(day(4)));
+
+  AddDuplicate("Trainings", CompressObject(std::vector{day(3), day(2), day(1)}));
+  ASSERT_EQ(Sync(), kSuccess);
+  EXPECT_EQ(DBTraining::CalculateStreak(), 5);
 }
 
 TEST_F(MergeTest, UnreadableDataIsOverwrittenAndUnknownTypesAreLeftAlone) {

@@ -57,6 +57,7 @@ class TezBCRowsEntity : public TezBCDataEntity<std::vector<Row>> {
 
   virtual Rows LocalRows() const = 0;
   virtual bool AddLocally(const Rows& rows) const = 0;
+  virtual void OnServerRows(const Rows&) const {}
 
  private:
   static Rows Except(const Rows& rows, const Rows& known) {
@@ -78,6 +79,7 @@ class TezBCRowsEntity : public TezBCDataEntity<std::vector<Row>> {
   }
 
   MergeResult MergeIntoLocal(const Rows& server, bool) const final {
+    OnServerRows(server);
     if (server.empty()) return BackendNeedsLocal;
     const Rows local = LocalRows();
     if (!AddLocally(Except(server, local))) return Failed;
@@ -101,6 +103,7 @@ class TezBCTrainingsEntity final : public TezBCRowsEntity<DBTraining> {
  private:
   Rows LocalRows() const override { return DBTraining::Data(); }
   bool AddLocally(const Rows& rows) const override { return DBTraining::Insert(rows); }
+  void OnServerRows(const Rows& rows) const override { DBTraining::SetBackedUp(rows); }
 };
 
 // A document of which the one changed last wins.

@@ -9,6 +9,10 @@
 namespace tez {
 namespace {
 
+struct BackedUp {
+  std::set<LocalDate> dates;
+};
+
 void InsertRow(SQLite::Database& db, UtcTime completed) {
   SQLite::Statement insert(db, "INSERT INTO DBTraining (Completed) VALUES (?)");
   insert.bind(1, ToSqlText(completed));
@@ -50,16 +54,25 @@ bool DBTraining::ReplaceAll(const std::set<LocalDate>& dates) {
   });
 }
 
+void DBTraining::SetBackedUp(std::span<const DBTraining> trainings) { Global<BackedUp>().dates = DatesOf(trainings); }
+
 bool DBTraining::Purge() {
-  return DataServer::DbManager().Write([](SQLite::Database& db) {
-    SQLite::Statement purge(db, "DELETE FROM DBTraining WHERE Completed < ?");
-    purge.bind(1, ToSqlText(Calendar::ToUtc(DBTrainingUtility::SundayOf(Calendar::Today()))));
-    purge.exec();
+  const LocalDate sunday = DBTrainingUtility::SundayOf(Calendar::Today());
+  const std::set<LocalDate>& backedUp = Global<BackedUp>().dates;
+  return DataServer::DbManager().Write([&, rows = Data()](SQLite::Database& db) {
+    for (const DBTraining& row : rows) {
+      const std::optional<LocalDate> date = row.Date();
+      if (!date || *date >= sunday || !backedUp.contains(*date)) continue;
+      SQLite::Statement purge(db, "DELETE FROM DBTraining WHERE TrainingID = ?");
+      purge.bind(1, row.TrainingID);
+      purge.exec();
+    }
   });
 }
 
 bool DBTraining::DeleteAll() {
   CustomDebug::Log("Delete all data from DBTraining");
+  SetBackedUp({});
   return ReplaceAll({});
 }
 

@@ -24,7 +24,10 @@ struct DBTraining {
   static bool Insert(std::span<const DBTraining> trainings);
   // Makes these days, at local noon, the only rows.
   static bool ReplaceAll(const std::set<LocalDate>& dates);
-  // Deletes the rows from before this week.
+  // The days that the account was last seen to hold. None at the start of a run.
+  static void SetBackedUp(std::span<const DBTraining> trainings);
+  // Deletes the rows from before this week, but only those that are backed up: a day trained offline may be the missing
+  // link in the streak of another device.
   static bool Purge();
   static bool DeleteAll();
 

@@ -54,6 +54,7 @@ TEST_F(DBTrainingTest, ABrokenStreakPurgesAllButThisWeek) {
   TrainAt(kSunday - 1s);
   TrainAt(kSunday);
   TrainAt(kSunday + days(1) + 23h);
+  DBTraining::SetBackedUp(DBTraining::Data());
   EXPECT_EQ(DBTraining::CalculateStreak(), 0);
   EXPECT_THAT(DaysFromSunday(), ElementsAre(0, 1));
 
