@@ -7,12 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <set>
-
-#include "platform/device/Localisation.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/EngineLog.h"
-#include "platform/ui/Alert.h"
 
 namespace tez {
 namespace {
@@ -20,21 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto kInMemory = ":memory:";
-
-struct ToldProblems {
-  std::set<std::string> terms;
-};
-
-void Tell(std::string_view problem, const fs::path& where, const std::exception& error) {
-  EngineLog::Write(LogLevel::Error, fmt::format("{}: {}", where.string(), error.what()));
-  const std::string term = fmt::format("storage/{}", problem);
-  std::string message = Localisation::Text(term + "/message", {{"PATH", where.string()}, {"REASON", error.what()}});
-  // A full disk fails every save: once is enough.
-  if (!Global<ToldProblems>().terms.insert(problem == "setaside" ? message : term).second) return;
-  Alerts::Instance().Show({.title = Localisation::Text(term + "/title"),
-                           .message = std::move(message),
-                           .positive = {Localisation::Text("storage/ok")}});
-}
 
 // SQLite gives the journal the permissions of the file.
 void MakePrivate(const fs::path& path) {
@@ -102,28 +82,28 @@ void LocalDatabase::Open(const fs::path& file, const std::string& schema) {
 void LocalDatabase::Recover(const std::exception& error, const std::string& schema) {
   try {
     if (IsFileToBlame(error) && fs::exists(path)) {
-      Tell("setaside", SetAside(path), error);
+      TellPlayer(StorageProblem::SetAside, SetAside(path), error.what());
       Open(path, schema);
       return;
     }
-    Tell("unwritable", path, error);
+    TellPlayer(StorageProblem::Unwritable, path, error.what());
   } catch (const std::runtime_error& nextError) {
-    Tell("unwritable", path, nextError);
+    TellPlayer(StorageProblem::Unwritable, path, nextError.what());
   }
   Open(kInMemory, schema);
 }
 
-bool LocalDatabase::Attempt(const Work& work, std::string_view problem) {
+bool LocalDatabase::Attempt(const Work& work, StorageProblem problem) {
   try {
     work(*connection);
     return true;
   } catch (const SQLite::Exception& error) {
-    Tell(problem, path, error);
+    TellPlayer(problem, path, error.what());
     return false;
   }
 }
 
-bool LocalDatabase::Read(const Work& work) { return Attempt(work, "unreadable"); }
+bool LocalDatabase::Read(const Work& work) { return Attempt(work, StorageProblem::Unreadable); }
 
 bool LocalDatabase::Write(const Work& work) {
   const auto inTransaction = [&](SQLite::Database& database) {
@@ -131,11 +111,12 @@ bool LocalDatabase::Write(const Work& work) {
     work(database);
     transaction.commit();
   };
-  return Attempt(inTransaction, "unwritable");
+  return Attempt(inTransaction, StorageProblem::Unwritable);
 }
 
 void LocalDatabase::Flush() {
-  Attempt([](SQLite::Database& database) { database.exec("PRAGMA wal_checkpoint(TRUNCATE)"); }, "unwritable");
+  Attempt([](SQLite::Database& database) { database.exec("PRAGMA wal_checkpoint(TRUNCATE)"); },
+          StorageProblem::Unwritable);
 }
 
 }  // namespace tez

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/device/StorageProblem.h"
+
 namespace SQLite {
 class Database;
 }
@@ -36,7 +38,7 @@ class LocalDatabase {
  private:
   void Open(const std::filesystem::path& file, const std::string& schema);
   void Recover(const std::exception& error, const std::string& schema);
-  bool Attempt(const Work& work, std::string_view problem);
+  bool Attempt(const Work& work, StorageProblem problem);
 
   const std::filesystem::path path;
   std::unique_ptr<SQLite::Database> connection;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/device/StorageProblem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EngineLog.h"
 #include "service/Crypto.h"
@@ -17,10 +18,13 @@ std::string ReadAll(const std::filesystem::path& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
 }
 
-bool WritePrivately(const std::filesystem::path& path, const std::string& content) {
+void WritePrivately(const std::filesystem::path& path, const std::string& content) {
   QSaveFile file(QFile::decodeName(path.c_str()));
-  return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-         file.write(content.data(), std::ssize(content)) == std::ssize(content) && file.commit();
+  // Flushed by hand, because commit overlooks a failure to write the last buffer.
+  const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                       file.write(content.data(), std::ssize(content)) == std::ssize(content) && file.flush() &&
+                       file.commit();
+  if (!written) throw std::runtime_error(file.errorString().toStdString());
 }
 
 }  // namespace
@@ -29,6 +33,7 @@ SecretStore::SecretStore()
     : sealedFile(Engine::Current().dataDir / "secrets.sealed"),
       keyFile(Engine::Current().dataDir / "secrets.key"),
       entries(ReadFile()),
+      toStore(entries),
       stored(entries) {}
 
 void SecretStore::Load(std::function<void(bool)> done) {
@@ -60,28 +65,30 @@ std::string SecretStore::Get(const std::string& name) const {
 void SecretStore::Set(const std::string& name, const std::string& value, std::function<void(bool)> done) {
   entries[name] = value;
   worker.Run([this, name, value](const std::stop_token& stop) { return Store(name, value, stop); },
-             [done = std::move(done)](bool succeeded) {
-               if (done) done(succeeded);
+             [this, done = std::move(done)](const std::optional<std::string>& problem) {
+               if (problem) TellPlayer(StorageProblem::Unwritable, sealedFile, *problem);
+               if (done) done(!problem);
              });
 }
 
-bool SecretStore::Store(const std::string& name, const std::string& value, const std::stop_token& stop) {
-  Entries next = stored;
+std::optional<std::string> SecretStore::Store(const std::string& name, const std::string& value,
+                                              const std::stop_token& stop) {
   if (value.empty()) {
-    const bool inKeyring = next.contains(name) && !next[name];
+    const bool inKeyring = toStore.contains(name) && !toStore[name];
     if (inKeyring && !(keyring && keyring->Delete(name, stop))) {
       EngineLog::Write(LogLevel::Warning, "The keyring still holds the entry " + name);
     }
-    next.erase(name);
+    toStore.erase(name);
   } else {
-    next[name] = keyring && keyring->Write(name, value, stop) ? std::nullopt : std::optional(value);
+    toStore[name] = keyring && keyring->Write(name, value, stop) ? std::nullopt : std::optional(value);
   }
-  if (next != stored && !WriteFile(next)) {
-    EngineLog::Write(LogLevel::Error, "Cannot write " + sealedFile.string());
-    return false;
+  try {
+    if (toStore != stored) WriteFile(toStore);
+  } catch (const std::runtime_error& failure) {
+    return failure.what();
   }
-  stored = std::move(next);
-  return true;
+  stored = toStore;
+  return std::nullopt;
 }
 
 SecretStore::Entries SecretStore::ReadFile() const {
@@ -101,16 +108,20 @@ SecretStore::Entries SecretStore::ReadFile() const {
   return result;
 }
 
-bool SecretStore::WriteFile(const Entries& content) const {
+void SecretStore::WriteFile(const Entries& content) const {
+  // Unlike writing, this works on a full disk.
+  if (content.empty()) {
+    std::filesystem::remove(sealedFile);
+    return;
+  }
   std::string key = ReadAll(keyFile);
   if (key.empty()) {
     key = Crypto::RandomHex(32);
-    if (!WritePrivately(keyFile, key)) return false;
+    WritePrivately(keyFile, key);
   }
   auto object = nlohmann::json::object();
   for (const auto& [name, value] : content) object[name] = value ? nlohmann::json(*value) : nullptr;
-  return WritePrivately(sealedFile,
-                        Crypto::Seal(object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), key));
+  WritePrivately(sealedFile, Crypto::Seal(object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), key));
 }
 
 }  // namespace tez

@@ -27,7 +27,8 @@ class SecretStore {
   void Load(std::function<void(bool loaded)> done);
   // Empty when there is no such entry, or it has yet to be loaded.
   std::string Get(const std::string& name) const;
-  // Get sees the value at once; `done` hears whether it was stored. The empty value deletes the entry.
+  // Get sees the value at once; `done` hears whether it was stored. If not, the player is told, and it is
+  // stored along with the next. The empty value deletes the entry.
   void Set(const std::string& name, const std::string& value, std::function<void(bool stored)> done = {});
 
  private:
@@ -35,14 +36,17 @@ class SecretStore {
   using Entries = std::map<std::string, std::optional<std::string>>;
 
   Entries ReadFile() const;
-  bool WriteFile(const Entries& content) const;
-  bool Store(const std::string& name, const std::string& value, const std::stop_token& stop);
+  // Throws std::runtime_error.
+  void WriteFile(const Entries& content) const;
+  // What went wrong, if anything.
+  std::optional<std::string> Store(const std::string& name, const std::string& value, const std::stop_token& stop);
 
   const std::filesystem::path sealedFile;
   const std::filesystem::path keyFile;
   std::unique_ptr<Keyring> keyring;
   Entries entries;
-  // What the file says; the worker's own.
+  // What the file should say and what it does; the worker's own.
+  Entries toStore;
   Entries stored;
   Worker worker;
 };

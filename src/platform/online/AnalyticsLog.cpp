@@ -16,7 +16,7 @@ void DropOlderHalf(const QString& name) {
   file.seek(std::max<qint64>(0, file.size() - static_cast<qint64>(kMaxBytes / 2)));
   file.readLine();
   shorter.write(file.readAll());
-  shorter.commit();
+  if (shorter.flush()) shorter.commit();
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "platform/device/SiteSettings.h"
+#include "platform/device/StorageProblem.h"
 #include "platform/online/Http.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/EngineLog.h"
 #include "service/AccountService.h"
 #include "service/RemoteValues.h"
 
@@ -20,17 +20,24 @@ class EmbeddedTransport final : public Transport {
     try {
       if (!service) service.emplace(options);
     } catch (const std::exception& failure) {
+      Report(failure.what());
       return {0, "cannot open the accounts in " + options.directory.string() + ": " + failure.what()};
     }
     return service->Handle(request);
   }
 
  private:
+  // To the game a failure of the service is an outage. The cause is this device's disk, which the player can see to.
+  void Report(const std::string& problem) const {
+    engine.Post([where = options.directory, problem] { TellPlayer(StorageProblem::Unwritable, where, problem); });
+  }
+
+  Engine& engine = Engine::Current();
   const AccountService::Options options{
-      .directory = Engine::Current().dataDir / "service",
-      .now = [&clock = Engine::Current().clock] { return std::chrono::system_clock::time_point(clock.UtcNow()); },
+      .directory = engine.dataDir / "service",
+      .now = [this] { return std::chrono::system_clock::time_point(engine.clock.UtcNow()); },
       .facebook = Http::ConfiguredFacebookGraph(),
-      .logFailure = [](const std::string& problem) { EngineLog::Write(LogLevel::Error, problem); },
+      .logFailure = [this](const std::string& problem) { Report(problem); },
   };
   std::optional<AccountService> service;
 };
