@@ -20,7 +20,8 @@ std::shared_ptr<const TezAuthStrategy> TezAuthStrategy::CreateInstance(std::stri
 void TezAuthStrategy::ResetBrainCloud() { AuthManager::Client().storedIds = {}; }
 
 void TezAuthStrategy::SignOut(const TezResponseAction& action) const {
-  TezUser::Instance().SignOut();
+  if (!TezUser::Instance().SignOut())
+    return action.InvokeError({TezErrorType::Unknown, "the device could not be wiped"});
   AuthManager::Client().Logout(GetResponse<TezResponseSignedOut>(action));
 }
 

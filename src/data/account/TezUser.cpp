@@ -97,7 +97,11 @@ void TezUser::UserSignIn(const TezResponseAction& action, const TezFollowUp& fol
   action.InvokeError(UserNotLoggedInError());
 }
 
-void TezUser::SignOut() {
+bool TezUser::SignOut() {
+  // The rows go first. If it ends here the player is still signed in and the next sync brings them back, whereas rows
+  // that outlasted the account would pass to the next one.
+  if (!DBScore::DeleteAll() || !DBTraining::DeleteAll()) return false;
+
   Preferences::Instance().DeleteAll();
   Preferences::Instance().Flush();
   for (const char* name : {kPassword, kSessionId, kFacebookToken}) Global<SecretStore>().Set(name, "");
@@ -106,8 +110,6 @@ void TezUser::SignOut() {
   if (auto* training = TrainingDataManager::Instance()) training->ResetModel(std::nullopt);
   if (auto* onboarding = TezOnboardingController::Instance()) onboarding->ResetModel(std::nullopt);
   TezUserInfo::Instance().ResetModel(std::nullopt);
-  DBScore::DeleteAll();
-  DBTraining::DeleteAll();
   if (auto* cloud = TezBCEntityUtility::Instance()) cloud->ClearEntity();
   TezAuthStrategy::ResetBrainCloud();
 
@@ -115,6 +117,7 @@ void TezUser::SignOut() {
   TezGameModel& settings = TezGame::Instance().model;
   settings.didShowWelcome = false;
   settings.didRecalculateDifficultyLevel = false;
+  return true;
 }
 
 void TezUser::ResetModel(std::optional<TezUserModel> newModel) {

@@ -78,8 +78,8 @@ class TezUser {
 
   // Signs in again by the stored method.
   void UserSignIn(const TezResponseAction& action, const TezFollowUp& followUp) const;
-  // Wipes every trace of the account from this device.
-  void SignOut();
+  // Wipes every trace of the account from this device. False, leaving the player signed in, when the disk refuses.
+  bool SignOut();
 
   void SaveModel() { model.Save(true); }
   // Saves the given document, or a fresh one, in place of this one.
