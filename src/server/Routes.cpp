@@ -29,6 +29,10 @@ Routing RefuseUnboundedBodies(const Request& request, Response& response) {
   return Routing::Handled;
 }
 
+// The library would send a copy of the reply for each of thousands of ranges. It has no switch for that, but the
+// request that it lends out is not itself const.
+void IgnoreRanges(const Request& request) { const_cast<Request&>(request).ranges.clear(); }
+
 // Gives words to what the library refuses by itself.
 Routing ExplainError(const Request&, Response& response) {
   if (!response.body.empty()) return Routing::Unhandled;
@@ -91,7 +95,10 @@ void ServeApi(httplib::Server& server, AccountService& service, const std::strin
   // An idle connection holds a thread, and the unread body of a refused request must not pass for the next one.
   server.set_keep_alive_max_count(1);
   server.set_default_headers({{"Cache-Control", "no-store"}, {"X-Content-Type-Options", "nosniff"}});
-  server.set_pre_routing_handler(RefuseUnboundedBodies);
+  server.set_pre_routing_handler([](const Request& request, Response& response) {
+    IgnoreRanges(request);
+    return RefuseUnboundedBodies(request, response);
+  });
   server.set_error_handler(httplib::Server::HandlerWithResponse(ExplainError));
   server.set_exception_handler(
       [](const Request&, Response& response, const std::exception_ptr&) { response.status = 500; });

@@ -2,29 +2,25 @@
 
 #include <algorithm>
 
+#include "service/JsonDepth.h"
 #include "service/Protocol.h"
 
 namespace tez {
 namespace {
 
-// Writing JSON recurses, so depth is stack.
 constexpr int kMaxDepth = 16;
 
 [[noreturn]] void Reject(const std::string& name, const std::string& expected) {
   throw Refusal(Reason::Malformed, '"' + name + "\" must be " + expected);
 }
 
-bool LimitDepth(int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-  if (depth > kMaxDepth) throw Refusal(Reason::Malformed, "the request is nested too deeply");
-  return true;
-}
-
 }  // namespace
 
 Arguments::Arguments(const std::string& body) {
   if (body.size() > kMaxRequestBytes) throw Refusal(Reason::TooLarge, "the request is larger than 1 MiB");
-  object = body.empty() ? nlohmann::json::object() : nlohmann::json::parse(body, LimitDepth, false);
+  object = body.empty() ? nlohmann::json::object() : nlohmann::json::parse(body, nullptr, false);
   if (!object.is_object()) throw Refusal(Reason::Malformed, "the request must be a JSON object");
+  if (IsNestedDeeperThan(object, kMaxDepth)) throw Refusal(Reason::Malformed, "the request is nested too deeply");
 }
 
 const nlohmann::json& Arguments::Member(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PackagedNews.h"
+#include "service/JsonDepth.h"
 
 namespace tez {
 
@@ -12,6 +13,7 @@ ServiceReply ReadRemoteValues(const std::filesystem::path& directory) {
   const auto news = file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json::parse(kPackagedNews);
   // A refusal leaves the players with the articles they have.
   if (!news.is_object()) return Refusal(Reason::NotConfigured, "news.json is not a JSON object").ToReply();
+  if (IsNestedDeeperThan(news, 16)) return Refusal(Reason::NotConfigured, "news.json is nested too deeply").ToReply();
   return {200, nlohmann::json{{"status", 200}, {"data", {{"news", news.dump()}}}}.dump()};
 }
 

@@ -225,6 +225,7 @@ TEST_F(ServerTest, BadRequestsAreRefusedInTheServicesOwnWords) {
   EXPECT_EQ(Post("user/state", "{", secret)["status"], 400);
   EXPECT_EQ(Post("user/state", std::string(kMaxRequestBytes + 1, ' '), secret)["reason_code"], Reason::TooLarge);
   EXPECT_EQ(Post("user/state", "", {{"Content-Encoding", "gzip"}})["status"], 400);
+  EXPECT_EQ(Post("config/read", "{}", {*secret.begin(), {"Range", "bytes=0-,0-,0-"}})["status"], 200);
   EXPECT_EQ(Post("../accounts.db", "{}", secret)["status"], 404);
 
   site["serverAppSecret"] = "open sesame";

@@ -144,6 +144,8 @@ TEST_F(ServiceTest, AMalformedRequestIsExplainedAndChangesNothing) {
   const std::string session = NewSession('a');
   ASSERT_EQ(Store(session, 0, "kept"), kOk);
   const std::string entity = R"({"entityId": "e1", "entityType": "T", )";
+  // The parser took minutes over this when it had a callback.
+  const std::string longList = json{{"list", std::vector(300'000, json::object())}}.dump();
   const struct {
     std::string operation, body, message;
   } cases[] = {
@@ -153,9 +155,12 @@ TEST_F(ServiceTest, AMalformedRequestIsExplainedAndChangesNothing) {
       {"entity/store", entity + R"("version": -1, "data": {}})", "\"version\""},
       {"entity/store", entity + R"("version": 1e999, "data": {}})", "JSON object"},
       {"entity/store", entity + "\"version\": 1, \"data\": {\"k\": \"\xff\"}}", "JSON object"},
-      {"entity/store", entity + R"("version": 1, "data": {"k":)" + std::string(100'000, '['), "nested"},
+      {"entity/store",
+       entity + R"("version": 1, "data": {"k":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}}",
+       "nested"},
       {"entity/store", std::string(kMaxRequestBytes + 1, ' '), "larger"},
       {"entity/delete", R"({"entityId": 1, "version": 1})", "\"entityId\""},
+      {"entity/delete", longList, "\"entityId\""},
       {"entity/drop", "{}", "no such operation"},
       {"authenticate/anonymous", R"({"anonymousId": "1", "forceCreate": true})", "\"anonymousId\""},
       {"authenticate/email", R"({"email": "a@b.c", "password": "", "forceCreate": true})", "\"password\""},

@@ -4,6 +4,7 @@
 
 #include "platform/scene/EngineLog.h"
 #include "service/Crypto.h"
+#include "service/JsonDepth.h"
 
 namespace tez {
 namespace {
@@ -12,6 +13,8 @@ using nlohmann::json;
 
 // The status of failures that the service had no part in.
 constexpr int kClientStatus = 900;
+// Well beyond the deepest entity that the service accepts.
+constexpr int kMaxReplyDepth = 32;
 
 std::string TextAt(const json& reply, const char* path) {
   const json::json_pointer pointer(path);
@@ -20,6 +23,7 @@ std::string TextAt(const json& reply, const char* path) {
 
 // Anything but a success or a refusal in the service's own words is an outage: a proxy's error page, say.
 bool IsAnswer(int status, const json& reply) {
+  if (IsNestedDeeperThan(reply, kMaxReplyDepth)) return false;
   if (status == 200) return reply.contains("data") && reply["data"].is_object();
   return status >= 400 && status < 500 && reply.contains("reason_code") && reply["reason_code"].is_number_integer();
 }
