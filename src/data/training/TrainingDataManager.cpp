@@ -7,6 +7,7 @@
 #include "catalogue/TezEvent.h"
 #include "catalogue/TezGameData.h"
 #include "core/CoroutineUtils.h"
+#include "core/Counter.h"
 #include "core/DateText.h"
 #include "core/Json.h"
 #include "data/analytics/AnalyticsManager.h"
@@ -51,7 +52,8 @@ UtcTime FiveMinuteMarkAfter(UtcTime time) {
 
 int TrainingDataManager::GetDifficulty(TezGameType gameType) const {
   const auto found = model.difficultyData.find(gameType);
-  return found == model.difficultyData.end() ? 1 : found->second;
+  // A document from the cloud may hold any number.
+  return found == model.difficultyData.end() ? 1 : std::clamp(found->second, 1, 100);
 }
 
 void TrainingDataManager::SetDifficulty(TezGameType gameType, int newDifficulty) {
@@ -64,7 +66,7 @@ void TrainingDataManager::RecalculateDifficultyLevel() {
   for (const TezGameType game : LiveGameTypes()) {
     int level = GetDifficulty(game);
     for (const DBScore& row : DBScore::Select(game)) level = std::max(level, row.difficulty);
-    if (level != 0) levels[game] = level;
+    levels[game] = level;
   }
   model.difficultyData = std::move(levels);
   StampAndSave();
@@ -121,11 +123,11 @@ void TrainingDataManager::CalculateNextState() {
 
 void TrainingDataManager::CountTrainingDay() {
   TezUserInfo& profile = TezUserInfo::Instance();
-  ++profile.model.totalDaysTrained;
+  CountUp(profile.model.totalDaysTrained);
   profile.model.Updated();
   profile.Save();
 
-  ++TezGame::Instance().model.ratingDaysTrained;
+  CountUp(TezGame::Instance().model.ratingDaysTrained);
   TezGame::Instance().Save();
 
   DBTraining::TrainingCompleted();

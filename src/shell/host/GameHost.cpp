@@ -2,6 +2,7 @@
 
 #include "catalogue/TezEvent.h"
 #include "catalogue/TezGameData.h"
+#include "core/Counter.h"
 #include "data/analytics/AnalyticsManager.h"
 #include "data/database/DBScore.h"
 #include "data/models/TezGame.h"
@@ -26,14 +27,14 @@ void CountFinishedGame(const TezAnalyticsGameModel& game) {
   if (game.isTraining) TrainingDataManager::Instance()->CalculateNextState();
 
   TezUserInfo& profile = TezUserInfo::Instance();
-  ++(game.isTraining ? profile.model.totalTrainingGamesPlayed : profile.model.totalIndividualGamesPlayed);
+  CountUp(game.isTraining ? profile.model.totalTrainingGamesPlayed : profile.model.totalIndividualGamesPlayed);
   profile.model.Updated();
   profile.Save();
   AnalyticsManager::LogEvent("game_complete",
                              {{"istraining", game.isTraining}, {"gametype", std::string(EnumName(game.gameType))}});
   if (game.isTraining) return;
 
-  ++TezGame::Instance().model.ratingGamesPlayed;
+  CountUp(TezGame::Instance().model.ratingGamesPlayed);
   TezGame::Instance().Save();
   RatingManager::Instance()->CheckForGamesRating();
 }
