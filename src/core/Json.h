@@ -74,7 +74,7 @@ void Read(const Json& json, T& value, [[maybe_unused]] Form... form) {
     value = ReadDate(json, form...);
   } else if constexpr (kIs<T, std::optional>) {
     value.reset();
-    if (!json.is_null()) Read(json, value.emplace());
+    if (!json.is_null()) Read(json, value.emplace(typename T::value_type{}));
   } else if constexpr (Record<T>) {
     const auto& object = json.get_ref<const Json::object_t&>();
     T::Members(value, [&](const char* name, auto& member, auto... how) {
@@ -129,8 +129,7 @@ template <class T>
 void PopulateObject(std::string_view text, T& value) {
   try {
     detail::Read(detail::Parse(text), value);
-  } catch (const std::exception&) {
-    // Callers get by with the defaults.
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): callers get by with the defaults.
   }
 }
 

@@ -100,7 +100,9 @@ std::string Bind(httplib::Server& server, const ServerOptions& options) {
   });
   const std::string host = parts[2].matched ? parts[2] : parts[1];
   int port = std::stoi(parts[3]);
-  if (port == 0 ? (port = server.bind_to_any_port(host)) < 0 : !server.bind_to_port(host, port)) {
+  const bool anyPort = port == 0;
+  if (anyPort) port = server.bind_to_any_port(host);
+  if (anyPort ? port < 0 : !server.bind_to_port(host, port)) {
     throw std::runtime_error("cannot listen on " + options.listen);
   }
   return fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https", parts[1].str(), port);
@@ -138,7 +140,7 @@ bool ListenUntilSignalled(httplib::Server& server) {
   });
   const bool stoppedCleanly = server.listen_after_bind();
   stopper.request_stop();
-  pthread_kill(stopper.native_handle(), SIGTERM);
+  pthread_kill(stopper.native_handle(), SIGINT);
   return stoppedCleanly;
 }
 

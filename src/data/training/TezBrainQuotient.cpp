@@ -96,7 +96,8 @@ int CalculateBQ(int score, int difficulty) {
 
   // A score that is weak for its level gets the bonus of up to four levels lower.
   int drop = std::min(level, 4);
-  while (drop > 0 && earned >= static_cast<float>(LevelBonus(level) / (drop + 1))) --drop;
+  const auto weakBelow = [&] { return LevelBonus(level) / (drop + 1); };
+  while (drop > 0 && earned >= static_cast<float>(weakBelow())) --drop;
   return static_cast<int>(earned + static_cast<float>(LevelBonus(level - drop)));
 }
 

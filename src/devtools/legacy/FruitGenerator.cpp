@@ -53,7 +53,8 @@ void FruitGenerator::AddHalf(int side) {
   half.Add<Collider>().boxSize = kHalfSize;
   for (int i = 0; i < kTilesPerSide; ++i) {
     tiles[side][i] = &half.Add<FruitScript>("", Vec2{0.76f, 0.76f});
-    tiles[side][i]->offset = {(i % 3 - 1) * 0.89f, (3 - i / 3) * 0.99f};
+    const int row = i / 3;
+    tiles[side][i]->offset = {(i % 3 - 1) * 0.89f, (3 - row) * 0.99f};
   }
 }
 

@@ -48,6 +48,7 @@ bool RevealsPrices(const Rows& rows) {
   for (std::size_t item = 0; item < size; ++item) {
     const auto found = std::ranges::find_if(counts, [&](const auto& row) { return row[item] != 0; });
     if (found == counts.end()) return false;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the loop overwrites that row too.
     const std::vector<long long> pivot = *found;
     for (auto& row : counts) {
       const long long factor = row[item];
