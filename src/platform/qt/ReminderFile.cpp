@@ -13,7 +13,9 @@ bool Write(const QString& path, const std::vector<Notification>& notifications) 
     list.push_back({{"when", when.time_since_epoch().count()}, {"title", title}, {"text", text}});
   }
   QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(QByteArray::fromStdString(list.dump())) >= 0 && file.commit();
+  // Flushed by hand, because commit overlooks a failure to write the last buffer.
+  return file.open(QIODevice::WriteOnly) && file.write(QByteArray::fromStdString(list.dump())) >= 0 && file.flush() &&
+         file.commit();
 }
 
 std::optional<std::vector<Notification>> Read(const QString& path) {
