@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+// Each of these prints its figures. It is given a data directory with a year of play, which it may change, and a
+// process of its own.
+namespace tez {
+
+// These two launch the game's own program.
+void MeasureStart(const std::filesystem::path& dataDir);
+void MeasureIdling(const std::filesystem::path& dataDir);
+
+void MeasureFrames(const std::filesystem::path& dataDir);
+void MeasureTaps(const std::filesystem::path& dataDir);
+void MeasurePeakMemory(const std::filesystem::path& dataDir);
+void MeasureMemoryGrowth(const std::filesystem::path& dataDir);
+
+}  // namespace tez

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/TezGameType.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Speaker.h"
+#include "support/OffscreenWindow.h"
+#include "support/Sandbox.h"
+
+namespace tez {
+
+// Everything that the game's program holds, from its start-up to the menu, but on the stepped clock. Whatever does not
+// go as it would for a player throws.
+class Session {
+ public:
+  explicit Session(const std::filesystem::path& dataDir);
+
+  // Runs and draws one frame, and returns the milliseconds that this took.
+  double Frame();
+  // Clicks, and runs frames until the effects are over.
+  void Click(std::string_view name);
+  // From a game's start panel to its results, by its sharp player. Returns the time of each frame after the countdown.
+  std::vector<double> PlayLoadedGame();
+  // The same from the menu and back to it, at the measured level.
+  std::vector<double> Play(TezGameType game);
+
+  OffscreenWindow& Ui() { return *ui; }
+
+  // Above 1, the other frames are not drawn.
+  int drawsEvery = 1;
+
+ private:
+  void RunUntil(const std::function<bool()>& condition, std::string_view what);
+  void RunEffects();
+
+  Sandbox sandbox;
+  std::optional<OffscreenWindow> ui;
+  std::optional<Desktop> desktop;
+  std::optional<Speaker> speaker;
+  int frames = 0;
+};
+
+}  // namespace tez
