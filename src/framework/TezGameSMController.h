@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "catalogue/TezGameType.h"
 #include "framework/TezQuestionData.h"
 #include "platform/scene/Clock.h"
@@ -47,8 +49,8 @@ class TezGameSMController : public Component {
   int QuestionStep() const { return questionStep; }
   // Real seconds of play, without pauses.
   double SessionTimeSpent() const { return sessionWatch.Seconds(); }
-  // Since input last opened.
-  double QuestionTimeSpentThusFar() const { return SessionTimeSpent() - questionStartTime; }
+  // Since input last opened. A tap may have arrived just before.
+  double QuestionTimeSpentThusFar() const { return std::max(0.0, SessionTimeSpent() - questionStartTime); }
 
   bool isTraining = false;
   // Seconds that input was open, up to the moment it last closed.

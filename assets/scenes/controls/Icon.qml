@@ -16,6 +16,8 @@ Item {
         readonly property int pixels: Math.ceil(icon.width * App.scale * (icon.width > 160 ? 1 : 2))
 
         anchors.fill: parent
+        // Small icons repeat; a large one would only linger in the cache after it has changed.
+        cache: pixels < 100
         opacity: icon.color.a
         sourceSize: Qt.size(pixels, pixels)
         source: icon.sprite ? "image://sprite/" + icon.sprite + "/" + icon.color.toString().slice(-6) : ""

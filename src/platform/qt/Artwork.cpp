@@ -33,6 +33,10 @@ QImage Artwork::TextImage(const QString& text, QSize size, QRgb tint) {
   return Image({true, text, size, tint | 0xff000000});
 }
 
+QImage Artwork::Icon(const QString& name, QSize size, QRgb tint) {
+  return Tinted(Rasterise({false, name, size, kUntinted}).copy({QPoint(kPadding, kPadding), size}), tint);
+}
+
 Artwork::Lettering Artwork::LetteringOf(const QString& text) {
   if (const Lettering* known = letterings.object(text)) return *known;
   constexpr int kEm = 100;
@@ -75,7 +79,8 @@ QImage Artwork::Rasterise(const Key& key) {
     }
     documents.object(key.content)->render(&painter, QRectF(QPointF(), key.size));
   }
-  return image;
+  // An image that was painted on keeps the painter's buffers, which are far larger than itself.
+  return image.copy();
 }
 
 }  // namespace tez

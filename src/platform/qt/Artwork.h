@@ -24,14 +24,16 @@ class Artwork {
 
   static Artwork& Instance();
 
-  // Keeps about as many bytes of images as three pictures of the canvas would take.
-  void SetCanvasPixels(QSizeF pixels) { images.setMaxCost(qsizetype(3 * 4 * pixels.width() * pixels.height())); }
+  // Keeps about as many bytes of images as two pictures of the canvas would take.
+  void SetCanvasPixels(QSizeF pixels) { images.setMaxCost(qsizetype(2 * 4 * pixels.width() * pixels.height())); }
 
   // The images are `size` plus the padding, and ignore the tint's alpha.
   QImage SpriteImage(const QString& name, QSize size, QRgb tint);
   // The text's ink, stretched over `size`.
   QImage TextImage(const QString& text, QSize size, QRgb tint);
   Lettering LetteringOf(const QString& text);
+  // A sprite without the padding, for a caller that keeps it: it is not remembered here.
+  QImage Icon(const QString& name, QSize size, QRgb tint);
 
  private:
   struct Key {
@@ -50,7 +52,7 @@ class Artwork {
   QImage Rasterise(const Key& key);
 
   QCache<Key, QImage> images;
-  QCache<QString, Lettering> letterings{256};
+  QCache<QString, Lettering> letterings{96};
   QCache<QString, QSvgRenderer> documents{128};
 };
 

@@ -38,6 +38,26 @@ QSize ImageSize(QSizeF pixels) {
       .toSize();
 }
 
+// Qt shares out a transformed image of more rows than this among threads. At the size of a piece, waking them and
+// waiting for them takes several times as long as the drawing.
+constexpr int kBandHeight = 90;
+
+void DrawInBands(QPainter& painter, const QRectF& target, const QImage& image) {
+  const QRect pixels = painter.deviceTransform().mapRect(target).toAlignedRect().adjusted(-1, -1, 1, 1);
+  if (pixels.height() <= kBandHeight) return painter.drawImage(target, image);
+  const QTransform placement = painter.transform();
+  painter.setTransform({});
+  const QTransform fromPixels = painter.deviceTransform().inverted();
+  for (int top = pixels.top(); top <= pixels.bottom(); top += kBandHeight) {
+    painter.save();
+    painter.setTransform(fromPixels);
+    painter.setClipRect(QRect(pixels.left(), top, pixels.width(), kBandHeight), Qt::IntersectClip);
+    painter.setTransform(placement);
+    painter.drawImage(target, image);
+    painter.restore();
+  }
+}
+
 void PaintImage(QPainter& painter, const DrawItem& item, const QRectF& extent, double pixelsPerUnit) {
   const QSize size = ImageSize(extent.normalized().size() * pixelsPerUnit);
   const QString content = QString::fromStdString(item.content);
@@ -50,7 +70,7 @@ void PaintImage(QPainter& painter, const DrawItem& item, const QRectF& extent, d
   // The padding smooths the edges, at a fraction of the cost.
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setOpacity(item.color.a);
-  painter.drawImage(QPointF(-Artwork::kPadding, -Artwork::kPadding), image);
+  DrawInBands(painter, {QPointF(-Artwork::kPadding, -Artwork::kPadding), image.size()}, image);
 }
 
 void PaintBox(QPainter& painter, const DrawItem& item, const QRectF& box) {

@@ -4,11 +4,13 @@
 #include <QQmlComponent>
 #include <QQmlProperty>
 #include <QQuickImageProvider>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/qt/AlertDialog.h"
+#include "platform/qt/ArrivalTime.h"
 #include "platform/qt/Artwork.h"
 #include "platform/qt/WorldItem.h"
 #include "platform/qt/quick/AppBridge.h"
@@ -41,9 +43,7 @@ class SpriteProvider final : public QQuickImageProvider {
   QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override {
     *size = wanted.expandedTo({1, 1});
     const QRgb tint = id.section('/', -1).toUInt(nullptr, 16);
-    return Artwork::Instance()
-        .SpriteImage(id.section('/', 0, -2), *size, tint)
-        .copy({QPoint(Artwork::kPadding, Artwork::kPadding), *size});
+    return Artwork::Instance().Icon(id.section('/', 0, -2), *size, tint);
   }
 };
 
@@ -156,14 +156,23 @@ void Window::ShowAlerts() {
 }
 
 bool Window::event(QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && !Touch::Instance().blockedByWidgets) {
-    const auto& press = static_cast<const QMouseEvent&>(*event);
-    if (press.button() == Qt::LeftButton) world->Press(world->mapFromScene(press.position()));
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+    return DeliverPress(static_cast<QInputEvent&>(*event));
   }
   if (event->type() != QEvent::Close) return QQuickWindow::event(event);
   event->ignore();
   Application::Instance().RequestQuit();
   return true;
+}
+
+bool Window::DeliverPress(QInputEvent& press) {
+  const auto arrival = ArrivalTime(press.timestamp(), std::chrono::steady_clock::now());
+  const QScopedValueRollback timed(Engine::Current().clock.pressedAt, std::optional(arrival));
+  if (press.type() == QEvent::MouseButtonPress && !Touch::Instance().blockedByWidgets) {
+    const auto& click = static_cast<const QMouseEvent&>(press);
+    if (click.button() == Qt::LeftButton) world->Press(world->mapFromScene(click.position()));
+  }
+  return QQuickWindow::event(&press);
 }
 
 void Window::resizeEvent(QResizeEvent* event) {

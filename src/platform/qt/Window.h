@@ -35,6 +35,7 @@ class Window final : public QQuickWindow, public Lifetime {
 
  private:
   QQuickItem* Create(const QString& file, QQuickItem& parent);
+  bool DeliverPress(QInputEvent& press);
   void LayOut();
   void ShowAlerts();
 

@@ -19,7 +19,7 @@ Clock::Clock(std::optional<UtcTime> steppedFrom)
 
 double Clock::RealTime() const {
   if (stepped) return steppedSeconds;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return std::chrono::duration<double>(pressedAt.value_or(std::chrono::steady_clock::now()) - started).count();
 }
 
 UtcTime Clock::UtcNow() const {

@@ -31,6 +31,10 @@ class Clock {
   // For a frame loop that has slept: the time since the last frame does not count as game time.
   void SkipIdleTime() { lastFrame = RealTime(); }
 
+  // While a press is being delivered: when it arrived. Real time stands at that instant, so that the wait for a frame
+  // to end does not count against the player.
+  std::optional<std::chrono::steady_clock::time_point> pressedAt;
+
   // 0 freezes routines, tweens and physics.
   float timeScale = 1;
 

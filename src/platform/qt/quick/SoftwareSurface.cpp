@@ -1,10 +1,11 @@
 #include "platform/qt/quick/SoftwareSurface.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGRenderNode>
-#include <algorithm>
+
+#include "platform/qt/RoundedBox.h"
+#include "platform/scene/Global.h"
 
 namespace tez {
 namespace {
@@ -19,28 +20,15 @@ struct SurfaceNode final : QSGRenderNode {
     if (clip) painter.setClipRegion(*clip);
     painter.setTransform(matrix()->toTransform());
     painter.setOpacity(inheritedOpacity());
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (fillColor.alpha() > 0) painter.fillPath(fill, fillColor);
-    if (!border.isEmpty()) painter.fillPath(border, borderColor);
+    Global<RoundedBoxPainter>().Paint(painter, shape);
   }
 
   RenderingFlags flags() const override { return BoundedRectRendering; }
-  QRectF rect() const override { return bounds; }
+  QRectF rect() const override { return shape.box; }
 
   QQuickWindow* window = nullptr;
-  QRectF bounds;
-  QPainterPath fill;
-  QPainterPath border;
-  QColor fillColor;
-  QColor borderColor;
+  RoundedBox shape;
 };
-
-QPainterPath Rounded(const QRectF& box, double radius, double inset) {
-  const double corner = std::max(0.0, std::min({radius, box.width() / 2, box.height() / 2}) - inset);
-  QPainterPath path;
-  path.addRoundedRect(box.adjusted(inset, inset, -inset, -inset), corner, corner);
-  return path;
-}
 
 }  // namespace
 
@@ -54,17 +42,8 @@ bool SoftwareSurface::DrawsItself() { return QQuickWindow::sceneGraphBackend() =
 
 QSGNode* SoftwareSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
   auto* node = old ? static_cast<SurfaceNode*>(old) : new SurfaceNode;
-  const QRectF box = boundingRect();
   node->window = window();
-  node->bounds = box;
-  node->fill = Rounded(box, radius, borderWidth / 2);
-  node->border = {};
-  if (borderWidth > 0) {
-    node->border = Rounded(box, radius, 0);
-    node->border.addPath(Rounded(box, radius, borderWidth));
-  }
-  node->fillColor = color;
-  node->borderColor = borderColor;
+  node->shape = {boundingRect(), radius, borderWidth, color, borderColor};
   node->markDirty(QSGNode::DirtyMaterial);
   return node;
 }
