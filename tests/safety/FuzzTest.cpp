@@ -175,6 +175,8 @@ TEST_F(FuzzTest, StoredDocuments) {
     }
     Sandbox::Relaunch();
     UseProgress();
+    // An absurd old streak leaves thousands of days, which would slow down every later round.
+    DBTraining::DeleteAll();
     AuthManager::Instance()->IsLoggedIn({});
     FirebaseServer::Instance().Connect();
     Settle();
