@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "platform/qt/Artwork.h"
+#include "platform/qt/RoundedBox.h"
 #include "platform/qt/WidgetState.h"
+#include "platform/scene/Global.h"
 
 namespace tez {
 namespace {
@@ -74,17 +76,12 @@ void PaintImage(QPainter& painter, const DrawItem& item, const QRectF& extent, d
 }
 
 void PaintBox(QPainter& painter, const DrawItem& item, const QRectF& box) {
-  const double half = std::min(box.width(), box.height()) / 2;
-  const double radius = std::min<double>(item.cornerRadius, half);
-  QPainterPath path;
-  path.addRoundedRect(box, radius, radius);
-  if (const double stroke = item.stroke; stroke > 0 && stroke < half) {
-    const double inner = std::max(0.0, radius - stroke);
-    path.addRoundedRect(box.adjusted(stroke, stroke, -stroke, -stroke), inner, inner);
-  }
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setOpacity(1);
-  painter.fillPath(path, ToQt(item.color));
+  const QColor ink = ToQt(item.color.WithAlpha(1));
+  const bool isFrame = item.stroke > 0 && item.stroke < std::min(box.width(), box.height()) / 2;
+  painter.setOpacity(item.color.a);
+  Global<RoundedBoxPainter>().Paint(painter, isFrame
+                                                 ? RoundedBox{box, item.cornerRadius, item.stroke, Qt::transparent, ink}
+                                                 : RoundedBox{box, item.cornerRadius, 0, ink});
 }
 
 }  // namespace

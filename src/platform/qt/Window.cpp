@@ -12,6 +12,7 @@
 #include "platform/qt/AlertDialog.h"
 #include "platform/qt/ArrivalTime.h"
 #include "platform/qt/Artwork.h"
+#include "platform/qt/RoundedBox.h"
 #include "platform/qt/WorldItem.h"
 #include "platform/qt/quick/AppBridge.h"
 #include "platform/qt/quick/DrawingItem.h"
@@ -92,6 +93,7 @@ Window::Window() : bridge(new AppBridge), world(new WorldItem(contentItem())) {
   QGuiApplication::setFont(font);
   // Made here, because painting may happen on the render thread.
   Artwork::Instance();
+  Global<RoundedBoxPainter>();
 
   bridge->setParent(&qml);
   QQmlEngine::setObjectOwnership(bridge, QQmlEngine::CppOwnership);

@@ -11,12 +11,11 @@
 namespace tez {
 namespace {
 
-QImage Render(const Drawing& drawing, QSizeF size, QSize pixels) {
+QImage Render(const Drawing& drawing, QSize pixels) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  painter.scale(pixels.width() / size.width(), pixels.height() / size.height());
-  Paint(painter, drawing.items, FitInto(drawing.bounds, {{}, size}));
+  Paint(painter, drawing.items, FitInto(drawing.bounds, image.rect()));
   // An image that was painted on keeps the painter's buffers.
   return image.copy();
 }
@@ -45,7 +44,7 @@ QSGNode* DrawingItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*
   // which a small picture survives only with twice the pixels.
   const bool isCopied = SoftwareSurface::DrawsItself();
   const double scale = canvasScale * window()->effectiveDevicePixelRatio() * (isCopied || width() > 160 ? 1 : 2);
-  const QImage image = Render(drawing, size(), {qCeil(width() * scale), qCeil(height() * scale)});
+  const QImage image = Render(drawing, {qCeil(width() * scale), qCeil(height() * scale)});
   node->setTexture(window()->createTextureFromImage(image));
   node->setOwnsTexture(true);
   node->setFiltering(isCopied ? QSGTexture::Nearest : QSGTexture::Linear);
