@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/qt/Artwork.h"
+#include "platform/qt/BandHeight.h"
 #include "platform/qt/RoundedBox.h"
 #include "platform/qt/WidgetState.h"
 #include "platform/scene/Global.h"
@@ -39,10 +40,6 @@ QSize ImageSize(QSizeF pixels) {
       .boundedTo({kLargest, kLargest})
       .toSize();
 }
-
-// Qt shares out a transformed image of more rows than this among threads. At the size of a piece, waking them and
-// waiting for them takes several times as long as the drawing.
-constexpr int kBandHeight = 90;
 
 void DrawInBands(QPainter& painter, const QRectF& target, const QImage& image) {
   const QRect pixels = painter.deviceTransform().mapRect(target).toAlignedRect().adjusted(-1, -1, 1, 1);

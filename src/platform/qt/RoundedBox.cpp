@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/qt/BandHeight.h"
+
 namespace tez {
 namespace {
 
@@ -53,6 +55,20 @@ struct Axis {
   std::array<Piece, 3> pieces{};
 };
 
+// The source is as high as the target, or a single row.
+void DrawPiece(QPainter& painter, const QRect& target, const QImage& image, const QRect& source) {
+  for (int row = 0; row < target.height(); row += kBandHeight) {
+    const QRect band(target.x(), target.y() + row, target.width(), std::min(kBandHeight, target.height() - row));
+    if (source.height() > 1) {
+      painter.drawImage(band, image, QRect(source.x(), source.y() + row, source.width(), band.height()));
+    } else if (source.width() > 1) {
+      painter.drawImage(band, image, source);
+    } else if (const QColor inside = image.pixelColor(source.topLeft()); inside.alpha() > 0) {
+      painter.fillRect(band, inside);
+    }
+  }
+}
+
 }  // namespace
 
 void RoundedBoxPainter::Paint(QPainter& painter, const RoundedBox& shape) {
@@ -81,12 +97,7 @@ void RoundedBoxPainter::Paint(QPainter& painter, const RoundedBox& shape) {
     for (const Axis::Piece& column : across.pieces) {
       const QRect target(column.target, row.target, column.targetLength, row.targetLength);
       const QRect source(column.source, row.source, column.sourceLength, row.sourceLength);
-      if (!clip.intersects(target)) continue;
-      if (source.size() != QSize(1, 1)) {
-        painter.drawImage(target, image, source);
-      } else if (const QColor inside = image.pixelColor(source.topLeft()); inside.alpha() > 0) {
-        painter.fillRect(target, inside);
-      }
+      if (clip.intersects(target)) DrawPiece(painter, target, image, source);
     }
   }
   painter.restore();
