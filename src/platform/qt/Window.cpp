@@ -48,6 +48,8 @@ class SpriteProvider final : public QQuickImageProvider {
   }
 };
 
+QUrl SceneUrl(const QString& file) { return {"qrc:/scenes/Tezmind/" + file + ".qml"}; }
+
 bool RegisterTypes() {
   qmlRegisterType<Stage>("Tezmind.Platform", 1, 0, "Stage");
   qmlRegisterType<SoftwareSurface>("Tezmind.Platform", 1, 0, "SoftwareSurface");
@@ -127,8 +129,13 @@ QQuickItem& Window::Load(std::string_view file, QQuickItem* slot) {
   return *Create(QString::fromUtf8(file.data(), qsizetype(file.size())), slot ? *slot : *canvas);
 }
 
+void Window::Preload(std::string_view file) {
+  new QQmlComponent(&qml, SceneUrl(QString::fromUtf8(file.data(), qsizetype(file.size()))), QQmlComponent::Asynchronous,
+                    canvas);
+}
+
 QQuickItem* Window::Create(const QString& file, QQuickItem& parent) {
-  QQmlComponent component(&qml, QUrl("qrc:/scenes/Tezmind/" + file + ".qml"));
+  QQmlComponent component(&qml, SceneUrl(file));
   auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(qml.rootContext())) : nullptr;
   if (!item) {
     throw std::runtime_error(("The scene " + file + " does not load: " + component.errorString()).toStdString());

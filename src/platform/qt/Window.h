@@ -25,6 +25,7 @@ class Window final : public QQuickWindow, public Lifetime {
 
   // Makes the root item of a file of assets/scenes, filling `slot` or else the canvas.
   QQuickItem& Load(std::string_view file, QQuickItem* slot);
+  void Preload(std::string_view file);
   WorldItem& World() const { return *world; }
 
  protected:

@@ -3,6 +3,7 @@
 #include "data/cloud/FirebaseManager.h"
 #include "platform/online/Facebook.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/PreloadScene.h"
 #include "platform/ui/SceneView.h"
 #include "shell/device/CameraAspectRatio.h"
 #include "shell/device/ForceOrientation.h"
@@ -14,6 +15,7 @@ namespace {
 class TezStartupController final : public Component {
   void Awake() override {
     Engine::Current().targetFrameRate = 60;
+    for (const char* file : {"TezRoot", "MenuTabs", "MainTab"}) PreloadScene(file);
     FirebaseManager::Instance()->Initialize();
     AnalyticsManager::Instance()->Initialize();
     AuthManager::Instance()->Initialize();
