@@ -32,8 +32,8 @@ Dump ToDictionary(const T& value, int maxLength) {
     T::Members(value, [&]<class... Form>(const char* name, const auto& member, Form...) {
       if (IsSecretName(name)) return;
       Dump dump = ToDictionary(member, maxLength);
-      const bool isNone =
-          (std::same_as<Form, NullWhenEmpty> || ...) ? dump.empty() || dump == std::string_view() : dump.is_null();
+      // NOLINTNEXTLINE(readability-container-size-empty): a JSON string is never empty(), not even "".
+      const bool isNone = (std::same_as<Form, NullWhenEmpty> || ...) ? dump.empty() || dump == "" : dump.is_null();
       // A tick date is never absent, only unset.
       if (!isNone || (std::same_as<Form, TezDateTimeConverter> || ...)) object[name] = std::move(dump);
     });
