@@ -2,6 +2,7 @@
 #include "platform/device/Audio.h"
 #include "platform/device/Resources.h"
 #include "platform/device/SiteSettings.h"
+#include "shell/panels/PagePanel.h"
 #include "support/AnalyticsEvents.h"
 #include "support/FirstRun.h"
 #include "support/OpenedLinks.h"
@@ -87,8 +88,12 @@ TEST_F(SettingsTest, PagesOpenInThePlayersLanguageAndCloseInTheBackground) {
   EXPECT_THAT(AnalyticsEvents(), Contains("click_help"));
   Click("showSettings");
   Click("showMoreInfo");
-  expectPage("showPrivacyPolicy", "privacy-policy.html");
-  expectPage("showTermsOfService", "terms-of-service.html");
+  expectPage("showPrivacyPolicy", "privacy-policy-pt-br.html");
+  expectPage("showTermsOfService", "terms-of-service-pt-br.html");
+  // A page that has no translation yet is shown in English.
+  EXPECT_EQ(PagePanel::Translated("no-such-page.html"), "no-such-page.html");
+  Localisation::SetLanguage("en");
+  EXPECT_EQ(PagePanel::Translated(PagePanel::kPrivacyPolicy), "privacy-policy.html");
 }
 
 TEST_F(SettingsTest, AWayOutOfTheAppIsOfferedOnlyWhenItsAddressIsConfigured) {

@@ -44,8 +44,8 @@ void TezOnboardingUIController::BindScreens() {
     ShowForm(*forms.loginPanel);
   });
   view.On("showPasswordReset", [this] { ShowForm(*forms.passwordResetPanel); });
-  view.On("showTerms", [this] { tosppPanel->Open(PagePanel::kTermsOfService); });
-  view.On("showPrivacy", [this] { tosppPanel->Open(PagePanel::kPrivacyPolicy); });
+  view.On("showTerms", [this] { tosppPanel->OpenTranslated(PagePanel::kTermsOfService); });
+  view.On("showPrivacy", [this] { tosppPanel->OpenTranslated(PagePanel::kPrivacyPolicy); });
 }
 
 void TezOnboardingUIController::BindAccountActions() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Widgets.h"
 #include "shell/panels/TezPanel.h"
@@ -17,6 +18,10 @@ class PagePanel final : public TezPanel {
 
   // A file of assets/pages. Throws when there is none of that name.
   void Open(const std::string& file);
+  // The English file's translation in the player's language, "privacy-policy-pt-br.html" for "privacy-policy.html",
+  // or the English file itself when there is none.
+  void OpenTranslated(std::string_view englishFile) { Open(Translated(englishFile)); }
+  static std::string Translated(std::string_view englishFile);
 
  private:
   void Awake() override;

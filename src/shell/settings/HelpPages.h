@@ -13,8 +13,8 @@ class HelpPages final : public Component {
   HelpPages(const Widget& slot, TezRootBackButtonController& back);
 
   void Action_ShowHelp();
-  void Action_ShowPP() { page->Open(PagePanel::kPrivacyPolicy); }
-  void Action_ShowTOS() { page->Open(PagePanel::kTermsOfService); }
+  void Action_ShowPP() { page->OpenTranslated(PagePanel::kPrivacyPolicy); }
+  void Action_ShowTOS() { page->OpenTranslated(PagePanel::kTermsOfService); }
 
  private:
   void OnApplicationPause(bool inBackground) override;
