@@ -16,12 +16,16 @@ void TezNewsController::Awake() {
 }
 
 void TezNewsController::LoadNews() {
-  articles = FirebaseServer::Instance().remoteConfig.news.value_or(RemoteConfigNewsModel()).data;
+  articles.clear();
+  for (const RemoteConfigNews& article :
+       FirebaseServer::Instance().remoteConfig.news.value_or(RemoteConfigNewsModel()).data) {
+    articles.push_back(article.InLanguage(Localisation::CurrentLanguage().code));
+  }
   view.Set("empty", articles.empty());
   if (articles.empty()) articles.emplace_back().message = Localisation::Text("news/unavailable");
 
   std::vector<Row> rows;
-  for (const RemoteConfigNews& article : articles) {
+  for (const RemoteConfigNewsText& article : articles) {
     rows.push_back({{"date", article.postDate},
                     {"title", article.title},
                     {"message", article.message},

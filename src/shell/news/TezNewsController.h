@@ -19,7 +19,8 @@ class TezNewsController final : public TezPanel {
   void LoadNews();
 
   ListWidget articleRoot{view, "articles"};
-  std::vector<RemoteConfigNews> articles;
+  // As shown, in the player's language.
+  std::vector<RemoteConfigNewsText> articles;
 };
 
 }  // namespace tez
