@@ -1,4 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+#include <span>
 
 #include "data/models/TezGame.h"
 #include "framework/pieces/Board.h"
@@ -66,18 +71,72 @@ TEST_F(PieceTest, ATargetIsNamedByTheRulesOfEachLanguage) {
       {"en", false, redStar, "red stars"},
       {"en", true, redStar, "L-stars"},
       {"en", true, {Target::ShapeOnly, Star, Red}, "stars"},
-      {"fr", false, redStar, "étoiles rouges"},
-      {"fr", true, redStar, "L-étoiles"},
+      {"fr", false, redStar, "étoiles de couleur rouge"},
+      {"fr", false, {Target::ShapeAndColor, Square, Blue}, "carrés de couleur bleue"},
+      {"fr", false, {Target::ColorOnly, Circle, Purple}, "formes de couleur violette"},
+      {"fr", true, redStar, "étoiles L"},
+      {"es-MX", false, {Target::ShapeAndColor, Star, Blue}, "estrellas de color azul"},
+      {"es-MX", false, {Target::ShapeAndColor, Heart, Yellow}, "corazones de color amarillo"},
       {"es-MX", true, redStar, "estrellas-L"},
       {"pt-BR", false, redStar, "as estrelas vermelhas"},
       {"pt-BR", false, {Target::ShapeAndColor, Circle, Red}, "os círculos vermelhos"},
+      {"pt-BR", false, {Target::ShapeAndColor, Cross, Purple}, "as cruzes roxas"},
+      {"pt-BR", true, {Target::ColorOnly, Circle, Red}, "as formas L"},
       {"it", false, {Target::ColorOnly, Circle, Red}, "le forme rosse"},
+      {"it", false, {Target::ShapeAndColor, Clover, Yellow}, "i trifogli gialli"},
+      {"it", false, {Target::ShapeAndColor, Hourglass, White}, "le clessidre bianche"},
       {"it", true, {Target::ShapeAndColor, Circle, Red}, "i cerchi L"},
   };
   for (const Case& c : cases) {
     Localisation::SetLanguage(c.language);
     TezGame::Instance().model.showColorblind = c.colorblind;
     EXPECT_EQ(c.target.Article() + c.target.Name(), c.phrase);
+  }
+}
+
+// French and Spanish say "of the colour ..." so that the words never agree with the shape; Portuguese and Italian agree
+// with the shape's gender. Without the colour word, every language but English puts the letter after the shape.
+TEST_F(PieceTest, EveryColourOfALanguageIsWordedAlikeOnEveryShape) {
+  std::vector<TezShapeType> shapes;
+  for (const auto& shape : EnumTraits<TezShapeType>::members) {
+    if (!Localisation::ExactText(fmt::format("instructions/shapes/{}", shape.name), Localisation::Languages()[0])
+             .empty()) {
+      shapes.push_back(shape.value);
+    }
+  }
+  ASSERT_GE(shapes.size(), 12u);
+  const auto colors = std::span(EnumTraits<TezColorType>::members).subspan(1);
+  for (const Language& language : Localisation::Languages()) {
+    Localisation::SetLanguage(language.code);
+    const bool shapeFirst = language.code != "en";
+    const std::string_view prefix = language.code == "fr" ? "de couleur " : language.code == "es-MX" ? "de color " : "";
+    for (const auto& color : colors) {
+      // By article, which tells the genders apart where they matter.
+      std::map<std::string, std::set<std::string>> wordings;
+      for (const TezShapeType shape : shapes) {
+        const Target target{Target::ShapeAndColor, shape, color.value};
+        const std::string shapeWord = Localisation::Text(fmt::format("instructions/shapes/{}", EnumName(shape)));
+        const std::string letter(1, TezColorDataConst::ColorBlindLetter(color.value));
+        const auto where = fmt::format("{} {} in {}", color.name, shapeWord, language.code);
+
+        TezGame::Instance().model.showColorblind = true;
+        const std::string lettered = !shapeFirst                ? letter + "-" + shapeWord
+                                     : language.code == "es-MX" ? shapeWord + "-" + letter
+                                                                : shapeWord + " " + letter;
+        EXPECT_EQ(target.Name(), lettered) << where;
+
+        TezGame::Instance().model.showColorblind = false;
+        const std::string name = target.Name();
+        ASSERT_TRUE(shapeFirst ? name.starts_with(shapeWord + " ") : name.ends_with(" " + shapeWord)) << where;
+        const std::string wording =
+            shapeFirst ? name.substr(shapeWord.size() + 1) : name.substr(0, name.size() - shapeWord.size() - 1);
+        EXPECT_TRUE(wording.starts_with(prefix) && wording.size() > prefix.size()) << where;
+        wordings[target.Article()].insert(wording);
+      }
+      for (const auto& [article, alike] : wordings)
+        EXPECT_EQ(alike.size(), 1u) << color.name << " in " << language.code;
+      EXPECT_EQ(wordings.size(), language.code == "pt-BR" || language.code == "it" ? 2u : 1u) << language.code;
+    }
   }
 }
 

@@ -60,7 +60,8 @@ std::string Target::Name() const {
 
   if (IsColorblindDisplayOn()) {
     const char letter = TezColorDataConst::ColorBlindLetter(answerColor);
-    if (HasGender()) return shape + ' ' + letter;
+    // As the colour word would stand: after the shape, but for English.
+    if (HasGender() || Speaks("French")) return shape + ' ' + letter;
     return SpeaksSpanish() ? shape + '-' + letter : letter + ('-' + shape);
   }
   const std::string color = Text(fmt::format("instructions/colors/{}{}", EnumName(answerColor), Gender(*this)));
