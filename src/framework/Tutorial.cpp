@@ -67,9 +67,12 @@ DrawList Path(const Json& points, Color color, bool hasHead) {
 
 DrawList Button(const Json& element) {
   const Vec2 size{element.value("width", 1.7f), 0.8f};
-  return {{.kind = Box, .size = size, .color = kWhite, .cornerRadius = 0.2f},
-          {.kind = Box, .size = size, .color = kSlate.WithAlpha(0.45f), .cornerRadius = 0.2f, .stroke = 0.035f},
-          {.kind = Label, .content = ReadText(element, "button"), .size = {size.x - 0.25f, 0.38f}, .color = kSlate}};
+  // A long caption shrinks before it reaches the rounded corners.
+  constexpr float kPadding = 0.25f;
+  return {
+      {.kind = Box, .size = size, .color = kWhite, .cornerRadius = 0.2f},
+      {.kind = Box, .size = size, .color = kSlate.WithAlpha(0.45f), .cornerRadius = 0.2f, .stroke = 0.035f},
+      {.kind = Label, .content = ReadText(element, "button"), .size = {size.x - 2 * kPadding, 0.38f}, .color = kSlate}};
 }
 
 // The element about its own origin.

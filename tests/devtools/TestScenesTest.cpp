@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "catalogue/TezGridSystem.h"
@@ -52,6 +53,23 @@ TEST_F(TestScenes, AGameRunsFromTheListToItsEndAndAgain) {
   Click("again");
   Answer("answer0");
   EXPECT_EQ(ui->Text("score"), "1");
+}
+
+TEST_F(TestScenes, TheGamesNameLiesBetweenTheQuestionDotsAndThePlayArea) {
+  for (const char* scene : {"TestPrototype003", "TestGame009"}) {
+    Open(scene);
+    RunFor(1);
+    for (const auto& [width, height] : {std::pair(540, 960), {1300, 700}, {400, 1000}, {700, 1400}}) {
+      ui->Resize(width, height);
+      RunFor(0.1);
+      const Bounds name = ui->WorldBoundsOf("gameName");
+      const Bounds dot = ui->WorldBoundsOf("questionDot0");
+      // The world's y grows upwards.
+      EXPECT_LT(name.max.y, dot.min.y) << scene << " at " << width << " x " << height;
+      EXPECT_GT(name.min.y, ui->WorldBoundsOf("stage").max.y) << scene << " at " << width << " x " << height;
+      Shot(fmt::format("test-display-{}-{}x{}", scene, width, height));
+    }
+  }
 }
 
 TEST_F(TestScenes, LeavingAPausedGameDoesNotFreezeTheNextScene) {

@@ -61,6 +61,38 @@ TEST_P(EveryGameTest, HasADescriptionAndAnIllustratedTutorial) {
   EXPECT_THAT(sandbox.log.Errors(), testing::IsEmpty());
 }
 
+// A button is a filled box, its edge and its caption.
+void ExpectNoHandOnACaption(const std::vector<TutorialPage>& pages, std::string_view language) {
+  for (const TutorialPage& page : pages) {
+    for (std::size_t i = 2; i < page.picture.size(); ++i) {
+      const DrawItem& caption = page.picture[i];
+      const DrawItem& edge = page.picture[i - 1];
+      if (caption.kind != DrawItem::Kind::Label || edge.kind != DrawItem::Kind::Box || edge.stroke == 0) continue;
+      // About as wide as the type's letters are on average, or shrunk to fit.
+      const auto letters =
+          static_cast<float>(std::ranges::count_if(caption.content, [](char byte) { return (byte & 0xC0) != 0x80; }));
+      const Vec2 half{std::min(caption.size.x, 0.6f * caption.size.y * letters) / 2, caption.size.y * 0.36f};
+      const Bounds capitals{caption.position - half, caption.position + half};
+      for (const DrawItem& hand : page.picture) {
+        if (hand.content != "tap_hand") continue;
+        // Where the drawing lies in its square.
+        const Bounds drawn{hand.position + Vec2{-0.4f, -0.47f}, hand.position + Vec2{0.37f, 0.44f}};
+        const bool overlaps = drawn.min.x < capitals.max.x && capitals.min.x < drawn.max.x &&
+                              drawn.min.y < capitals.max.y && capitals.min.y < drawn.max.y;
+        EXPECT_FALSE(overlaps) << language << ", " << caption.content << ": " << page.sentence;
+      }
+    }
+  }
+}
+
+TEST_P(EveryGameTest, NoTutorialHandHidesAButtonsCaption) {
+  const Sandbox sandbox;
+  for (const Language& language : Localisation::Languages()) {
+    Localisation::SetLanguage(language.code);
+    ExpectNoHandOnACaption(LoadTutorial(GetParam()), language.code);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Live, EveryGameTest, testing::ValuesIn(RegisteredGames()),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 

@@ -101,11 +101,22 @@ TEST(Game046Test, TheLineShowsWhatWasTypedAndASymbolIsWrong) {
     run.AwaitInput();
     run.screen.Tap(TheOne(run.screen.Pieces(), [&](const SeenPiece& key) { return key.text == text; }));
   };
+  const auto numbersShown = [&] {
+    std::vector<std::string> labels;
+    for (const DrawItem& item : run.screen.Everything()) {
+      if (item.kind == DrawItem::Kind::Label && item.color.a > 0.5f) labels.push_back(item.content);
+    }
+    return labels;
+  };
   run.RunFor(1);
   EXPECT_THAT(run.screen.Pieces(), IsEmpty());
-  const int firstDigit = NumbersIn(run.screen.instruction).at(0) / 100;
+  const int number = NumbersIn(run.screen.instruction).at(0);
+  // While it is to be remembered, the number also stands where the keys will be.
+  EXPECT_THAT(numbersShown(), ElementsAre(std::to_string(number)));
+  const int firstDigit = number / 100;
   type(std::to_string(firstDigit));
   EXPECT_THAT(NumbersIn(run.screen.instruction), ElementsAre(firstDigit));
+  EXPECT_THAT(numbersShown(), testing::Not(testing::Contains(std::to_string(number))));
   type("#");
   EXPECT_THAT(run.screen.marks, ElementsAre(false));
 }

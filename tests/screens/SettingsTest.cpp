@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
+#include <set>
+
 #include "MenuScreenTest.h"
+#include "framework/pieces/Appearance.h"
 #include "platform/device/Audio.h"
 #include "platform/device/Resources.h"
 #include "platform/device/SiteSettings.h"
@@ -49,6 +54,28 @@ TEST_F(SettingsTest, EachToggleIsStoredAndOnlyTheTwoModesExplainThemselves) {
       EXPECT_EQ(ui->Text(toggle.name), Text(on ? toggle.onTerm : toggle.offTerm));
     }
     EXPECT_EQ(Audio::Instance().masterVolume, isFlipped ? 0 : 1);
+    Relaunch();
+  }
+}
+
+TEST_F(SettingsTest, TheColourBlindExplanationNamesTheColourOfEachLetterInThePlayersLanguage) {
+  for (const Language& language : Localisation::Languages()) {
+    Localisation::SetLanguage(language.code);
+    OpenMenu();
+    Click("showSettings");
+    Click("settingsColorblindToggle");
+    Look("colorblind");
+    std::set<std::string> names;
+    for (const TezColorType color : EnumEnumerable<TezColorType>()) {
+      if (color == TezColorType::None || color == TezColorType::White) continue;
+      const std::string key = fmt::format("colorblindPanel/key{}/name", TezColorDataConst::ColorBlindLetter(color));
+      EXPECT_EQ(ui->Text(key), Text("settings/colorblind/" + std::string(EnumName(color)))) << language.code;
+      names.insert(ui->Text(key));
+    }
+    EXPECT_EQ(names.size(), 8u) << language.code;
+    EXPECT_THAT(ui->CrampedTexts(), testing::IsEmpty()) << language.code;
+    Click("closeColorblind");
+    Click("settingsColorblindToggle");
     Relaunch();
   }
 }

@@ -11,6 +11,8 @@ Item {
     // The height that the play area, at the full width, leaves over. It is shared out between the bands.
     readonly property real slack: Math.max(0, height - 270 - answers.height - width * stage.aspect)
     readonly property real barTop: 18 + slack * 0.15
+    // Where a line may go beneath the question dots, clear of their marks and of the instruction.
+    readonly property real underDots: dots.y + dots.height + 4
 
     component Counter: Column {
         property alias term: caption.term
@@ -35,6 +37,8 @@ Item {
         actionName: "pause"
     }
     Row {
+        id: dots
+
         x: 98
         y: display.barTop + 20
         spacing: 5

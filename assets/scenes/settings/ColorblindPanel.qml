@@ -20,13 +20,21 @@ Dialog {
 
                 required property var row
 
+                objectName: "key" + row.letter
                 width: 106
-                height: 148
+                height: 184
                 radius: 24
                 color: Theme.ground
 
                 Surface { x: 25; y: 16; width: 56; height: 24; radius: 12; color: key.row.color }
                 Picture { x: 7; y: 48; width: 92; height: 92; drawing: key.row.piece }
+                Label {
+                    objectName: "name"
+                    x: 4; y: 142; width: parent.width - 8; height: 32
+                    text: key.row.name
+                    size: Theme.smallSize
+                    horizontalAlignment: Text.AlignHCenter
+                }
                 Pop {}
             }
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/pieces/Appearance.h"
 
 // How the parts of a piece are drawn, on the board and in pictures alike. Sizes are in world units.
@@ -34,5 +37,21 @@ constexpr Color LabelColorOn(Color ink) {
   const float brightness = 0.2126f * ink.r + 0.7152f * ink.g + 0.0722f * ink.b;
   return brightness > 0.55f ? Color::Rgb(40, 46, 62) : kWhite;
 }
+
+// How far apart two colours are in brightness, from 1 (alike) to 21 (black on white), as the web's accessibility
+// guidelines measure it; large type reads from 3.
+inline float Contrast(Color a, Color b) {
+  const auto luminance = [](Color color) {
+    const auto linear = [](float channel) {
+      return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+  };
+  const float first = luminance(a);
+  const float second = luminance(b);
+  return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
+}
+
+inline constexpr float kLegibleContrast = 3;
 
 }  // namespace tez::PieceStyle

@@ -7,17 +7,16 @@ namespace tez {
 namespace {
 
 constexpr const char* tileBackground = "word_tile";
-constexpr Color tileColor = Color::Rgb(218, 223, 234);
 constexpr Vec2 kTileSize{2.6f, 0.78f};
 // The widest that a word gets and its font size, before the text's scale.
 constexpr Vec2 kTextSize{2.7f, 0.64f};
 constexpr float kTextScale = 0.8f;
 constexpr Color kOutlineColor = Color::Rgb(52, 58, 76);
 
-// No one ground sets off both black and yellow, so a light word lies on dark copies of itself, shifted by these.
+// No one ground sets off both black and white, so a pale word lies on dark copies of itself, shifted by these.
 std::vector<Vec2> OutlineOffsets(Color ink) {
   std::vector<Vec2> offsets;
-  if (PieceStyle::LabelColorOn(ink) == kWhite) return offsets;
+  if (!WordTile::HasEdge(ink)) return offsets;
   for (int degrees = 0; degrees < 360; degrees += 45) offsets.push_back(Vec2{0.026f, 0}.Rotated(degrees));
   return offsets;
 }
@@ -34,8 +33,10 @@ WordTile& WordTile::AddTo(Board& board, const ColorWord& word, const ColorWord& 
   return tile;
 }
 
+bool WordTile::HasEdge(Color ink) { return PieceStyle::Contrast(ink, kFace) < PieceStyle::kLegibleContrast; }
+
 DrawList WordTile::Picture(const ColorWord& word, const ColorWord& ink) {
-  DrawList picture = {{.content = tileBackground, .size = kTileSize, .color = tileColor}};
+  DrawList picture = {{.content = tileBackground, .size = kTileSize, .color = kFace}};
   const auto write = [&](Vec2 position, Color color) {
     picture.push_back({DrawItem::Kind::Label, word.Text(), position, kTextSize * kTextScale, 0, color});
   };
@@ -50,7 +51,7 @@ void WordTile::Dress() {
   spriteRenderer->image = tileBackground;
   spriteRenderer->size = kTileSize;
   spriteRenderer->scale = {1, 1};
-  spriteRenderer->tint = tileColor;
+  spriteRenderer->tint = kFace;
 
   SetText(word.Text());
   textMesh->color = ink.ink.WithAlpha(0);

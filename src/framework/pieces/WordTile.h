@@ -11,6 +11,10 @@ class WordTile final : public TezGamePiece {
   static WordTile& AddTo(Board& board, const ColorWord& word, const ColorWord& ink);
   // As it appears on the board, at the origin.
   static DrawList Picture(const ColorWord& word, const ColorWord& ink);
+  // An ink too pale to read on the tile is written with a dark edge.
+  static bool HasEdge(Color ink);
+
+  static constexpr Color kFace = kWhite;
 
   // Either of its colours is either of the other's.
   bool SharesColorWith(const WordTile& other) const { return Carries(other.word) || Carries(other.ink); }

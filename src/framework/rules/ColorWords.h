@@ -20,21 +20,23 @@ struct ColorWord {
 
 using ColorWords = std::array<ColorWord, 14>;
 
+// Each ink is named at a glance and told from the others on a white tile: violet leans to blue where maroon leans to
+// wine and brown to amber, and only white and yellow are too pale to read there without an edge.
 inline constexpr ColorWords kColorWords = {{
-    {"AQUA", Color::Rgb(55, 232, 253)},
+    {"AQUA", Color::Rgb(0, 160, 190)},
     {"BLACK", Color::Rgb(0, 0, 0)},
-    {"BLUE", Color::Rgb(0, 0, 255)},
-    {"BROWN", Color::Rgb(100, 69, 42)},
-    {"GREEN", Color::Rgb(0, 255, 0)},
-    {"GREY", Color::Rgb(108, 108, 108)},
-    {"MAROON", Color::Rgb(128, 0, 0)},
-    {"OLIVE", Color::Rgb(128, 128, 0)},
-    {"ORANGE", Color::Rgb(255, 140, 0)},
-    {"PINK", Color::Rgb(255, 192, 203)},
-    {"RED", Color::Rgb(255, 0, 0)},
-    {"VIOLET", Color::Rgb(152, 41, 140)},
+    {"BLUE", Color::Rgb(10, 85, 225)},
+    {"BROWN", Color::Rgb(150, 90, 30)},
+    {"GREEN", Color::Rgb(0, 150, 40)},
+    {"GREY", Color::Rgb(128, 128, 128)},
+    {"MAROON", Color::Rgb(120, 0, 40)},
+    {"OLIVE", Color::Rgb(112, 124, 0)},
+    {"ORANGE", Color::Rgb(235, 110, 0)},
+    {"PINK", Color::Rgb(240, 80, 170)},
+    {"RED", Color::Rgb(225, 25, 25)},
+    {"VIOLET", Color::Rgb(145, 40, 210)},
     {"WHITE", Color::Rgb(255, 255, 255)},
-    {"YELLOW", Color::Rgb(255, 255, 0)},
+    {"YELLOW", Color::Rgb(255, 215, 0)},
 }};
 
 // Throws std::invalid_argument for a name that is not in kColorWords.

@@ -1,5 +1,6 @@
 #include "games/colourword/PreTile.h"
 
+#include "framework/pieces/PieceStyle.h"
 #include "framework/rules/ColorWords.h"
 #include "platform/scene/Touch.h"
 #include "platform/scene/Tween.h"
@@ -34,8 +35,15 @@ Style StyleOf(PreTileState state) {
 Color InkOf(PreWord word) { return ColorWordNamed(EnumName(word.shadingColor)).ink; }
 
 // Several inks are about as bright as the face, and need an edge to be read. It is drawn as copies of the word, each
-// moved a little in another direction.
-Color EdgeOf(Color ink) { return ink.g > 0.5f ? Color::Grey(0.16f) : Color::Grey(0.94f); }
+// moved a little in another direction, in whichever of dark and light stands out better from both the ink and the face.
+Color EdgeOf(Color ink, Color face) {
+  constexpr Color kDark = Color::Grey(0.16f);
+  constexpr Color kLight = Color::Grey(0.94f);
+  const auto standsOut = [&](Color edge) {
+    return std::min(PieceStyle::Contrast(edge, ink), PieceStyle::Contrast(edge, face));
+  };
+  return standsOut(kDark) >= standsOut(kLight) ? kDark : kLight;
+}
 
 Vec2 EdgeOffset(int copy) { return Vec2{0.024f, 0}.Rotated(360.f * static_cast<float>(copy) / PreTile::kEdgeCopies); }
 
@@ -55,7 +63,7 @@ DrawList PreTile::PictureOf(PreWord word, PreTileState state) {
                        .size = {0, kFontSize * size},
                        .color = color});
   };
-  for (int copy = 0; copy < kEdgeCopies; ++copy) addWord(EdgeOffset(copy), EdgeOf(InkOf(word)));
+  for (int copy = 0; copy < kEdgeCopies; ++copy) addWord(EdgeOffset(copy), EdgeOf(InkOf(word), face));
   addWord({}, InkOf(word));
   return picture;
 }
@@ -79,10 +87,7 @@ void PreTile::Init(PreWord newWord) {
   word = newWord;
   text->text = EnumName(word.spellingColor);
   text->color = InkOf(word);
-  for (Label* copy : edge) {
-    copy->text = text->text;
-    copy->color = EdgeOf(text->color);
-  }
+  for (Label* copy : edge) copy->text = text->text;
   isSelected = false;
   Unmatch();
 }
@@ -123,6 +128,7 @@ void PreTile::Refresh() {
   body->scale = {scale, scale};
   stroke->color = outline;
   background->color = face;
+  for (Label* copy : edge) copy->color = EdgeOf(text->color, face);
 
   if (isSelected && wiggle.IsRunning()) return;
   wiggle.Stop();

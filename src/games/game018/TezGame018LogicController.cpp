@@ -14,13 +14,6 @@ constexpr SpeedGrade kGrade{
     .thresholds = {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0}, .perLevel = 0.01, .cap = 25};
 constexpr int kRows = 7;
 
-// This game's olive is a shade greener.
-ColorWords Colors() {
-  ColorWords colors = kColorWords;
-  std::ranges::find(colors, ColorWordNamed("OLIVE"))->ink = Color::Rgb(110, 117, 14);
-  return colors;
-}
-
 class TezGame018LogicController final : public TezMiniGame {
   Routine Init() override {
     grid = CreateGrid(2, kRows);
@@ -66,7 +59,7 @@ class TezGame018LogicController final : public TezMiniGame {
 
   Vec2 KeyPosition() const { return {0, grid.PositionOf(0, kRows - 1).y}; }
 
-  ColorWords colors = Colors();
+  ColorWords colors = kColorWords;
   TezGrid grid;
   WordTile* mainTile = nullptr;
   Pieces tiles;

@@ -23,7 +23,8 @@ class TezGame046LogicController final : public TezMiniGame {
   Routine Init() override {
     keyPlaces = CreateGrid(5, 8).Block({1, 1}, {3, 4});
     constexpr Vec2 kRim{0.85f, 0.8f};
-    Scenery::AddPanel(Object(), {keyPlaces.front() - kRim, keyPlaces.back() + kRim});
+    pad = {keyPlaces.front() - kRim, keyPlaces.back() + kRim};
+    Scenery::AddPanel(Object(), pad);
     co_await NextFrame();
   }
 
@@ -32,7 +33,9 @@ class TezGame046LogicController final : public TezMiniGame {
     InitPieces();
     PlacePieces();
     ConfigureUIText(Instruction("text1", {{"NUMBER", theAnswer}}), true);
+    SceneObject& shown = ShowNumberOnThePad();
     co_await Seconds(level.memorizeTime);
+    Scenery::FadeAway(shown);
     UpdateInstructions();
     co_await StartPieces();
   }
@@ -52,6 +55,15 @@ class TezGame046LogicController final : public TezMiniGame {
     for (const char key : kKeys) board.Add(look).SetText({key});
   }
 
+  // Large where the keys will be, as the tutorial shows it, so that the pad is not an empty box meanwhile.
+  SceneObject& ShowNumberOnThePad() {
+    SceneObject& shown = Object().AddChild("Number");
+    Label& number = Scenery::AddCaption(shown, theAnswer, pad.Center(), 1.2f);
+    number.maxWidth = pad.Size().x - 0.6f;
+    Scenery::FadeIn(number);
+    return shown;
+  }
+
   void PlacePieces() override { PlaceAt(board, Shuffled(keyPlaces)); }
 
   void UpdateInstructions() override { ConfigureUIText(Instruction("text2", {{"NUMBER", theString}}), false); }
@@ -68,6 +80,7 @@ class TezGame046LogicController final : public TezMiniGame {
 
   DifficultyLevelData level{};
   std::vector<Vec2> keyPlaces;
+  Bounds pad;
   std::string theAnswer;
   // The digits typed so far.
   std::string theString;

@@ -1,6 +1,7 @@
 #include "shell/settings/ColorblindPanel.h"
 
 #include "framework/pieces/Picture.h"
+#include "platform/device/Localisation.h"
 
 namespace tez {
 
@@ -10,7 +11,9 @@ void ColorblindPanel::Explain() {
   for (const TezColorType color : EnumEnumerable<TezColorType>()) {
     if (color == TezColorType::None || color == TezColorType::White) continue;
     rows.push_back({{"color", TezColorDataConst::Color(color)},
-                    {"piece", Drawing{PictureOf(LetteredLook(TezShapeType::Square, color)), kPiece}}});
+                    {"piece", Drawing{PictureOf(LetteredLook(TezShapeType::Square, color)), kPiece}},
+                    {"letter", std::string(1, TezColorDataConst::ColorBlindLetter(color))},
+                    {"name", Localisation::Text("settings/colorblind/" + std::string(EnumName(color)))}});
   }
   colors.SetRows(std::move(rows));
   Show();

@@ -5,7 +5,8 @@
 
 namespace tez {
 
-// Explains the colour-blind display with a key: each colour above the piece that stands for it.
+// Explains the colour-blind display with a key: each colour above the piece that stands for it, and its letter beside
+// its name.
 class ColorblindPanel final : public TezPanel {
  public:
   explicit ColorblindPanel(const Widget& slot) : TezPanel(slot, "ColorblindPanel") {}

@@ -1,9 +1,18 @@
 import QtQuick
 
 Item {
-    Slot { objectName: "displaySlot" }
-    // Beneath the row of dots.
-    Caption { objectName: "gameName"; x: 104; y: 68; width: 320; height: 28; size: 19 }
+    Slot { id: displaySlot; objectName: "displaySlot" }
+    Caption {
+        readonly property Item display: displaySlot.children.length > 0 ? displaySlot.children[0] : null
+
+        objectName: "gameName"
+        x: 104
+        y: display ? display.underDots : 0
+        width: 320
+        height: 24
+        size: 19
+        visible: display !== null
+    }
     Slot { objectName: "gameOverSlot" }
     Slot { objectName: "pauseSlot" }
 }
