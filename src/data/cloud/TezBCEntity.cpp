@@ -26,7 +26,15 @@ void TezBCEntity::Save(const TezResponseAction& action) {
 
 void TezBCEntity::SaveDataObject(const TezResponseAction& action) {
   PrintDataObject("saving...");
-  StoreAsync(AuthManager::Client(), TezResponseFactory::GetResponse<TezResponseEntitySave>(action, {}, entityTypeText));
+  TezResponseAction then = action;
+  if (auto stored = OnStored()) {
+    then = {[action, stored = std::move(stored), sent = SerializedDataObject()](const TezSuccessData& reply) {
+              stored(sent);
+              action.InvokeSuccess(reply);
+            },
+            action.ErrorForwarder()};
+  }
+  StoreAsync(AuthManager::Client(), TezResponseFactory::GetResponse<TezResponseEntitySave>(then, {}, entityTypeText));
 }
 
 void TezBCEntity::PrintDataObject(std::string_view prefix) const {
