@@ -136,6 +136,24 @@ TEST_F(MergeTest, AValueChangedOnBothSidesIsTheNewerDocumentsAndInATieTheAccount
   }
 }
 
+TEST_F(MergeTest, AStoreWhoseAcknowledgementWasLostIsNotCountedTwice) {
+  TezUserInfo& profile = TezUserInfo::Instance();
+  const auto playAlone = [&] {
+    profile.model.totalIndividualGamesPlayed += 1;
+    profile.model.Updated();
+    profile.Save();
+  };
+  playAlone();
+  // The account stored it, but the reply never came.
+  TezBCAgreedCopy::Sending(TezBCEntityType::UserInfo, profile.model.ToString());
+  Replace("UserInfo", CompressObject(profile.model));
+  playAlone();
+
+  ASSERT_EQ(Sync(), kSuccess);
+  EXPECT_EQ(profile.model.totalIndividualGamesPlayed, 2);
+  EXPECT_EQ(Cloud<TezUserInfoModel>("UserInfo").totalIndividualGamesPlayed, 2);
+}
+
 TEST_F(MergeTest, TheFirstOnboardingAnswersWinAndUndatedOnesNever) {
   using enum TezOnboardingState;
   using Stamp = std::optional<UtcTime>;

@@ -27,9 +27,9 @@ void TezBCEntity::Save(const TezResponseAction& action) {
 void TezBCEntity::SaveDataObject(const TezResponseAction& action) {
   PrintDataObject("saving...");
   TezResponseAction then = action;
-  if (auto stored = OnStored()) {
-    then = {[action, stored = std::move(stored), sent = SerializedDataObject()](const TezSuccessData& reply) {
-              stored(sent);
+  if (auto acknowledged = OnSending(SerializedDataObject())) {
+    then = {[action, acknowledged = std::move(acknowledged)](const TezSuccessData& reply) {
+              acknowledged();
               action.InvokeSuccess(reply);
             },
             action.ErrorForwarder()};

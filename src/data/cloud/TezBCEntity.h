@@ -52,8 +52,8 @@ class TezBCEntity : public BCUserEntity {
 
   // The device's data as compressed text, which is empty when there is none.
   virtual std::string SerializeLocalData() const = 0;
-  // What to do once the backend has acknowledged storing that compressed text.
-  virtual std::function<void(const std::string& stored)> OnStored() const { return {}; }
+  // Hears that this compressed text is being stored, and returns what to do once the backend has acknowledged it.
+  virtual std::function<void()> OnSending(const std::string& /*stored*/) const { return {}; }
 
   std::string SerializedDataObject() const;
   void SetSerializedDataObject(std::string compressed) { data = {{DataKey(), std::move(compressed)}}; }

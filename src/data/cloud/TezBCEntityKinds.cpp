@@ -122,10 +122,9 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
  private:
   std::string SerializeLocalData() const final { return CompressObject(Local()); }
 
-  std::function<void(const std::string&)> OnStored() const final {
-    return [keep = TezBCAgreedCopy::Keeper(type)](const std::string& stored) {
-      if (const std::optional<std::string> json = Decompress(stored)) keep(*json);
-    };
+  std::function<void()> OnSending(const std::string& stored) const final {
+    const std::optional<std::string> json = Decompress(stored);
+    return json ? TezBCAgreedCopy::Sending(type, *json) : nullptr;
   }
 
   bool Absorb(Document& own, const Document& other) const final {
@@ -134,13 +133,17 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     return true;
   }
 
-  std::optional<Document> Agreed() const {
-    const std::optional<std::string> json = TezBCAgreedCopy::Load(type);
-    return json ? DeserializeObject<Document>(*json) : std::nullopt;
+  // A store whose acknowledgement was lost counts once the account is seen to hold what it sent.
+  std::optional<Document> Agreed(const Document& server) const {
+    const auto read = [](const std::optional<std::string>& json) {
+      return json ? DeserializeObject<Document>(*json) : std::nullopt;
+    };
+    if (const auto sent = read(TezBCAgreedCopy::Unacknowledged(type)); sent && SameDocument(*sent, server)) return sent;
+    return read(TezBCAgreedCopy::Load(type));
   }
 
   MergeResult MergeIntoLocal(const Document& server, bool accountWins) const final {
-    const std::optional<Document> agreed = accountWins ? std::nullopt : Agreed();
+    const std::optional<Document> agreed = accountWins ? std::nullopt : Agreed(server);
     // Whatever the outcome, the device has now taken in all that the account holds.
     TezBCAgreedCopy::Keep(type, server.ToString());
     CustomDebug::Log("server:{} local:{}", Stamp(server.updatedAt), Stamp(Local().updatedAt));
