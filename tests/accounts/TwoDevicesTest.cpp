@@ -17,10 +17,13 @@ struct Progress {
   std::map<TezGameType, int> levels;
   TezUserInfoModel profile;
   std::size_t trainingDays = 0;
+  std::string todaysGames;
+  TezTrainingState trainingState = TezTrainingState::Game1;
 
   static Progress OfThisDevice() {
-    return {TrainingDataManager::Instance()->model.difficultyData, TezUserInfo::Instance().model,
-            DBTraining::Data().size()};
+    const TezTrainingDataModel& training = TrainingDataManager::Instance()->model;
+    return {training.difficultyData, TezUserInfo::Instance().model, DBTraining::Data().size(),
+            SerializeObject(training.todaysGames), training.state};
   }
 };
 
@@ -94,7 +97,7 @@ TEST_P(TwoDevicesTest, WhatEachDeviceDidOfflineIsUnited) {
   TrainToday();
   CountGameAlone();
   CountGameAlone();
-  const TezTrainingDataModel tabletsDay = Training().model;
+  const std::string tabletsDay = SerializeObject(Training().model.todaysGames);
 
   for (const Progress& device : SyncBoth()) {
     EXPECT_THAT(device.levels,
@@ -105,10 +108,10 @@ TEST_P(TwoDevicesTest, WhatEachDeviceDidOfflineIsUnited) {
     EXPECT_EQ(device.profile.totalIndividualGamesPlayed, 3);
     EXPECT_EQ(device.profile.gameSortingType, TezGameSortingType::Difficulty);
     EXPECT_EQ(device.trainingDays, 2U);
+    // The tablet trained last.
+    EXPECT_EQ(device.todaysGames, tabletsDay);
+    EXPECT_EQ(device.trainingState, TezTrainingState::Done);
   }
-  // The tablet trained last, and its day is today's on both.
-  EXPECT_EQ(SerializeObject(Training().model.todaysGames), SerializeObject(tabletsDay.todaysGames));
-  EXPECT_EQ(Training().model.state, TezTrainingState::Done);
 }
 
 TEST_P(TwoDevicesTest, AStaleDeviceKeepsTheLevelsThatTheOtherReachedOrLost) {
