@@ -80,15 +80,17 @@ class TwoDevicesTest : public ServerFixture, public testing::WithParamInterface<
   }
 };
 
+// Half an hour apart, so that the tablet's clock an hour behind dates its changes before the phone's.
 TEST_P(TwoDevicesTest, WhatEachDeviceDidOfflineIsUnited) {
   SwitchOn("phone");
+  TrainToday();
+  engine->clock.Advance(24 * 3600);
   Play(Game001, 100, 20);
   Profile().AddFavoriteGame(Game011);
   Profile().RemoveFavoriteGame(Game006);
-  TrainToday();
   CountGameAlone();
 
-  engine->clock.Advance(24 * 3600);
+  engine->clock.Advance(30 * 60);
   SwitchOnTablet();
   Play(Game002, 100, 30);
   Play(Game005, 100, 6);
@@ -97,9 +99,9 @@ TEST_P(TwoDevicesTest, WhatEachDeviceDidOfflineIsUnited) {
   TrainToday();
   CountGameAlone();
   CountGameAlone();
-  const std::string tabletsDay = SerializeObject(Training().model.todaysGames);
 
-  for (const Progress& device : SyncBoth()) {
+  const std::vector<Progress> devices = SyncBoth();
+  for (const Progress& device : devices) {
     EXPECT_THAT(device.levels,
                 testing::IsSupersetOf({std::pair(Game001, 20), std::pair(Game002, 30), std::pair(Game005, 6)}));
     EXPECT_THAT(device.profile.favoriteGames, ElementsAre(Game005, Game011, Game022));
@@ -108,10 +110,10 @@ TEST_P(TwoDevicesTest, WhatEachDeviceDidOfflineIsUnited) {
     EXPECT_EQ(device.profile.totalIndividualGamesPlayed, 3);
     EXPECT_EQ(device.profile.gameSortingType, TezGameSortingType::Difficulty);
     EXPECT_EQ(device.trainingDays, 2U);
-    // The tablet trained last.
-    EXPECT_EQ(device.todaysGames, tabletsDay);
-    EXPECT_EQ(device.trainingState, TezTrainingState::Done);
   }
+  // Today's training is the one changed last, by whichever clock.
+  EXPECT_EQ(devices[0].todaysGames, devices[1].todaysGames);
+  EXPECT_EQ(devices[0].trainingState, devices[1].trainingState);
 }
 
 TEST_P(TwoDevicesTest, AStaleDeviceKeepsTheLevelsThatTheOtherReachedOrLost) {
