@@ -1,6 +1,8 @@
 #include "data/cloud/TezBCDocumentMerge.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "core/Json.h"
@@ -25,7 +27,7 @@ std::optional<Value> Find(const std::map<Key, Value>& map, Key key) {
   return found == map.end() ? std::nullopt : std::optional(found->second);
 }
 
-template <class Key, class Value>
+template <class Key>
 std::set<Key> KeysOf(const auto&... maps) {
   std::set<Key> keys;
   (std::ranges::transform(maps, std::inserter(keys, keys.end()), [](const auto& entry) { return entry.first; }), ...);
@@ -45,7 +47,7 @@ std::map<TezGameType, int> MergeLevels(const std::map<TezGameType, int>& agreed,
                                        const std::map<TezGameType, int>& local,
                                        const std::map<TezGameType, int>& account) {
   std::map<TezGameType, int> levels;
-  for (const TezGameType game : KeysOf<TezGameType, int>(agreed, local, account)) {
+  for (const TezGameType game : KeysOf<TezGameType>(agreed, local, account)) {
     const auto higher = [](std::optional<int> a, std::optional<int> b) { return std::max(a, b); };
     if (const auto level = Pick(Find(agreed, game), Find(local, game), Find(account, game), higher)) {
       levels[game] = *level;
