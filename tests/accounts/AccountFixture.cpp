@@ -45,11 +45,11 @@ Ending AccountFixture::Sync() {
   return Await([](const auto& action) { TezBCEntityUtility::Instance()->Sync(action); });
 }
 
-void AccountFixture::SwitchOn(const std::string& device) {
+void AccountFixture::SwitchOn(const std::string& device, std::chrono::seconds clockError) {
   const std::filesystem::path dataDir = scratch.path / device;
   std::filesystem::create_directories(dataDir);
   std::ofstream(dataDir / "site.json") << nlohmann::json(site);
-  const UtcTime later = UtcNow() + std::chrono::minutes(1);
+  const UtcTime later = UtcNow() - std::exchange(currentClockError, clockError) + clockError + std::chrono::minutes(1);
   engine.emplace(Engine::Options{.dataDir = dataDir, .steppedFrom = later, .seed = later.time_since_epoch().count()});
 }
 

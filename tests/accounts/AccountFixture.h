@@ -42,8 +42,9 @@ class AccountFixture : public testing::Test, public Sandbox {
   Ending SignOut();
   Ending Sync();
 
-  // Quits, and starts the device of that name a minute later. Its site settings are `site`.
-  void SwitchOn(const std::string& device);
+  // Quits, and starts the device of that name a minute later, with its clock that far off. Its site settings are
+  // `site`.
+  void SwitchOn(const std::string& device, std::chrono::seconds clockError = {});
   // Finishes a game a minute from now, and reaches that level.
   void Play(TezGameType game, int score, int level);
   static std::vector<int> Scores(TezGameType game) { return DBScore::GetScores(game, 100); }
@@ -52,6 +53,10 @@ class AccountFixture : public testing::Test, public Sandbox {
   std::vector<std::string> PlacesThatShow(const std::string& secret) const;
 
   std::map<std::string, std::string> site;
+
+ private:
+  // That of the device switched on.
+  std::chrono::seconds currentClockError{};
 };
 
 }  // namespace tez

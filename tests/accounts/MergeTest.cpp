@@ -1,5 +1,6 @@
 #include "AccountFixture.h"
 #include "core/Json.h"
+#include "data/cloud/TezBCAgreedCopy.h"
 #include "data/cloud/TezBCEntityUtility.h"
 #include "data/database/DBTraining.h"
 #include "data/models/TezOnboardingController.h"
@@ -85,7 +86,7 @@ Ending MergeTest::SyncInterrupted(const std::function<void()>& meanwhile) {
   });
 }
 
-TEST_F(MergeTest, TheLaterDocumentWinsAndAnEqualOneChangesNothing) {
+TEST_F(MergeTest, WithoutAnAgreedVersionTheLaterDocumentWinsAndAnEqualOneChangesNothing) {
   Play(Game001, 100, 5);
   const UtcTime played = UtcNow();
   const struct {
@@ -94,11 +95,63 @@ TEST_F(MergeTest, TheLaterDocumentWinsAndAnEqualOneChangesNothing) {
   } cases[] = {{played, 5, 9}, {played - 1s, 5, 5}, {played + 1s, 9, 9}};
   for (const auto& [cloudStamp, local, cloud] : cases) {
     Replace("TrainingData", Levels(9, cloudStamp));
+    // As on this device's first sync.
+    TezBCAgreedCopy::Forget();
     ASSERT_EQ(Sync(), kSuccess);
     EXPECT_EQ(Training().GetDifficulty(Game001), local);
     EXPECT_EQ(Cloud<TezTrainingDataModel>("TrainingData").difficultyData[Game001], cloud);
   }
   EXPECT_FALSE(Training().ShouldInitializeToday()) << "the winner had no games for today";
+}
+
+TEST_F(MergeTest, AValueChangedOnBothSidesIsTheNewerDocumentsAndInATieTheAccounts) {
+  using enum TezGameSortingType;
+  TezUserInfo& profile = TezUserInfo::Instance();
+  const struct {
+    std::chrono::seconds cloudLater;
+    TezGameSortingType winner;
+  } cases[] = {{1s, Name}, {-1s, Difficulty}, {0s, Name}};
+  for (const auto& [cloudLater, winner] : cases) {
+    profile.model.gameSortingType = Default;
+    profile.model.Updated();
+    profile.Save();
+    ASSERT_EQ(Sync(), kSuccess);
+    const int played = profile.model.totalIndividualGamesPlayed;
+
+    profile.model.gameSortingType = Difficulty;
+    profile.model.totalIndividualGamesPlayed += 1;
+    profile.model.Updated();
+    profile.Save();
+    TezUserInfoModel cloud = Cloud<TezUserInfoModel>("UserInfo");
+    cloud.gameSortingType = Name;
+    cloud.totalIndividualGamesPlayed += 2;
+    cloud.updatedAt = *profile.model.updatedAt + cloudLater;
+    Replace("UserInfo", CompressObject(cloud));
+
+    ASSERT_EQ(Sync(), kSuccess);
+    for (const TezUserInfoModel& side : {profile.model, Cloud<TezUserInfoModel>("UserInfo")}) {
+      EXPECT_EQ(side.gameSortingType, winner);
+      EXPECT_EQ(side.totalIndividualGamesPlayed, played + 3);
+    }
+  }
+}
+
+TEST_F(MergeTest, AStoreWhoseAcknowledgementWasLostIsNotCountedTwice) {
+  TezUserInfo& profile = TezUserInfo::Instance();
+  const auto playAlone = [&] {
+    profile.model.totalIndividualGamesPlayed += 1;
+    profile.model.Updated();
+    profile.Save();
+  };
+  playAlone();
+  // The account stored it, but the reply never came.
+  TezBCAgreedCopy::Sending(TezBCEntityType::UserInfo, profile.model.ToString());
+  Replace("UserInfo", CompressObject(profile.model));
+  playAlone();
+
+  ASSERT_EQ(Sync(), kSuccess);
+  EXPECT_EQ(profile.model.totalIndividualGamesPlayed, 2);
+  EXPECT_EQ(Cloud<TezUserInfoModel>("UserInfo").totalIndividualGamesPlayed, 2);
 }
 
 TEST_F(MergeTest, TheFirstOnboardingAnswersWinAndUndatedOnesNever) {
@@ -217,6 +270,8 @@ TEST_F(MergeTest, LoggingInToAnotherProfileTakesItsLevelsAndCounters) {
   Play(Game001, 100, 30);
   TezUserInfo::Instance().AddFavoriteGame(Game030);
   ASSERT_EQ(SignOut(), kSuccess);
+  EXPECT_FALSE(TezBCAgreedCopy::Load(TezBCEntityType::TrainingData) ||
+               TezBCAgreedCopy::Load(TezBCEntityType::UserInfo));
   ASSERT_EQ(SignUpAnonymously(), kSuccess);
   Play(Game001, 7, 2);
   TezUserInfo::Instance().AddFavoriteGame(Game002);

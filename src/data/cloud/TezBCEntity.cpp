@@ -26,7 +26,15 @@ void TezBCEntity::Save(const TezResponseAction& action) {
 
 void TezBCEntity::SaveDataObject(const TezResponseAction& action) {
   PrintDataObject("saving...");
-  StoreAsync(AuthManager::Client(), TezResponseFactory::GetResponse<TezResponseEntitySave>(action, {}, entityTypeText));
+  TezResponseAction then = action;
+  if (auto acknowledged = OnSending(SerializedDataObject())) {
+    then = {[action, acknowledged = std::move(acknowledged)](const TezSuccessData& reply) {
+              acknowledged();
+              action.InvokeSuccess(reply);
+            },
+            action.ErrorForwarder()};
+  }
+  StoreAsync(AuthManager::Client(), TezResponseFactory::GetResponse<TezResponseEntitySave>(then, {}, entityTypeText));
 }
 
 void TezBCEntity::PrintDataObject(std::string_view prefix) const {

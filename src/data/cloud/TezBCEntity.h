@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/Enums.h"
@@ -51,6 +52,8 @@ class TezBCEntity : public BCUserEntity {
 
   // The device's data as compressed text, which is empty when there is none.
   virtual std::string SerializeLocalData() const = 0;
+  // Hears that this compressed text is being stored, and returns what to do once the backend has acknowledged it.
+  virtual std::function<void()> OnSending(const std::string& /*stored*/) const { return {}; }
 
   std::string SerializedDataObject() const;
   void SetSerializedDataObject(std::string compressed) { data = {{DataKey(), std::move(compressed)}}; }

@@ -3,6 +3,8 @@
 
 #include "core/DateText.h"
 #include "core/Json.h"
+#include "data/cloud/TezBCAgreedCopy.h"
+#include "data/cloud/TezBCDocumentMerge.h"
 #include "data/cloud/TezBCEntity.h"
 #include "data/database/DBScore.h"
 #include "data/database/DBTraining.h"
@@ -92,7 +94,7 @@ class TezBCScoresEntity final : public TezBCRowsEntity<DBScore> {
   TezBCScoresEntity() : TezBCRowsEntity(TezBCEntityType::Scores) {}
 
  private:
-  Rows LocalRows() const override { return DBScore::Select(kScoresPerGame); }
+  Rows LocalRows() const override { return DBScore::SelectKept(kScoresPerGame); }
   bool AddLocally(const Rows& rows) const override { return DBScore::Insert(rows) && DBScore::Purge(kScoresPerGame); }
 };
 
@@ -106,11 +108,13 @@ class TezBCTrainingsEntity final : public TezBCRowsEntity<DBTraining> {
   void OnServerRows(const Rows& rows) const override { DBTraining::SetBackedUp(rows); }
 };
 
-// A document of which the one changed last wins.
+// A document that both sides may change. Where only one side changed it since the version on which they last agreed,
+// that side's wins whole; where both did, the two are merged member by member. Without such a version (the first sync
+// on this device, or another profile) the one changed last wins, and after a change of profile the account's.
 template <class Document>
-class TezBCLatestEntity : public TezBCDataEntity<Document> {
+class TezBCDocumentEntity : public TezBCDataEntity<Document> {
  protected:
-  using TezBCDataEntity<Document>::TezBCDataEntity;
+  explicit TezBCDocumentEntity(TezBCEntityType type) : TezBCDataEntity<Document>(type), type(type) {}
 
   virtual const Document& Local() const = 0;
   virtual void ReplaceLocal(const Document& document) const = 0;
@@ -118,14 +122,50 @@ class TezBCLatestEntity : public TezBCDataEntity<Document> {
  private:
   std::string SerializeLocalData() const final { return CompressObject(Local()); }
 
+  std::function<void()> OnSending(const std::string& stored) const final {
+    const std::optional<std::string> json = Decompress(stored);
+    return json ? TezBCAgreedCopy::Sending(type, *json) : nullptr;
+  }
+
   bool Absorb(Document& own, const Document& other) const final {
     if (other.updatedAt <= own.updatedAt) return false;
     own = other;
     return true;
   }
 
+  // A store whose acknowledgement was lost counts once the account is seen to hold what it sent.
+  std::optional<Document> Agreed(const Document& server) const {
+    const auto read = [](const std::optional<std::string>& json) {
+      return json ? DeserializeObject<Document>(*json) : std::nullopt;
+    };
+    if (const auto sent = read(TezBCAgreedCopy::Unacknowledged(type)); sent && SameDocument(*sent, server)) return sent;
+    return read(TezBCAgreedCopy::Load(type));
+  }
+
   MergeResult MergeIntoLocal(const Document& server, bool accountWins) const final {
+    const std::optional<Document> agreed = accountWins ? std::nullopt : Agreed(server);
+    // Whatever the outcome, the device has now taken in all that the account holds.
+    TezBCAgreedCopy::Keep(type, server.ToString());
     CustomDebug::Log("server:{} local:{}", Stamp(server.updatedAt), Stamp(Local().updatedAt));
+    if (SameDocument(Local(), server)) return BackendIsCurrent;
+    if (!agreed) return MergeWhole(server, accountWins);
+    if (SameDocument(Local(), *agreed)) {
+      CustomDebug::Log("only the server changed");
+      ReplaceLocal(server);
+      return BackendIsCurrent;
+    }
+    if (SameDocument(server, *agreed)) {
+      CustomDebug::Log("only local changed");
+      return BackendNeedsLocal;
+    }
+    CustomDebug::Log("both changed: merging them");
+    const Document merged = MergeDocuments(*agreed, Local(), server);
+    const bool sameAsServer = SameDocument(merged, server);
+    ReplaceLocal(merged);
+    return sameAsServer ? BackendIsCurrent : BackendNeedsLocal;
+  }
+
+  MergeResult MergeWhole(const Document& server, bool accountWins) const {
     if (accountWins || server.updatedAt > Local().updatedAt) {
       CustomDebug::Log("{}", accountWins ? "local belongs to another profile" : "server is newer");
       ReplaceLocal(server);
@@ -135,11 +175,13 @@ class TezBCLatestEntity : public TezBCDataEntity<Document> {
     }
     return BackendIsCurrent;
   }
+
+  const TezBCEntityType type;
 };
 
-class TezBCTrainingDataEntity final : public TezBCLatestEntity<TezTrainingDataModel> {
+class TezBCTrainingDataEntity final : public TezBCDocumentEntity<TezTrainingDataModel> {
  public:
-  TezBCTrainingDataEntity() : TezBCLatestEntity(TezBCEntityType::TrainingData) {}
+  TezBCTrainingDataEntity() : TezBCDocumentEntity(TezBCEntityType::TrainingData) {}
 
  private:
   const TezTrainingDataModel& Local() const override { return TrainingDataManager::Instance()->model; }
@@ -151,9 +193,9 @@ class TezBCTrainingDataEntity final : public TezBCLatestEntity<TezTrainingDataMo
   }
 };
 
-class TezBCUserInfoEntity final : public TezBCLatestEntity<TezUserInfoModel> {
+class TezBCUserInfoEntity final : public TezBCDocumentEntity<TezUserInfoModel> {
  public:
-  TezBCUserInfoEntity() : TezBCLatestEntity(TezBCEntityType::UserInfo) {}
+  TezBCUserInfoEntity() : TezBCDocumentEntity(TezBCEntityType::UserInfo) {}
 
  private:
   const TezUserInfoModel& Local() const override { return TezUserInfo::Instance().model; }

@@ -4,6 +4,7 @@
 
 #include "data/account/AuthManager.h"
 #include "data/account/TezResponse.h"
+#include "data/cloud/TezBCAgreedCopy.h"
 #include "platform/online/BrainCloudWrapper.h"
 
 namespace tez {
@@ -52,6 +53,11 @@ void TezBCEntityUtility::Awake() {
     AuthManager::Client().entityFactory.RegisterEntityClass(std::string(EnumName(type)),
                                                             [type] { return TezBCEntity::Create(type); });
   }
+}
+
+void TezBCEntityUtility::ClearEntity() {
+  entityData.clear();
+  TezBCAgreedCopy::Forget();
 }
 
 void TezBCEntityUtility::OnProfileChanged() {

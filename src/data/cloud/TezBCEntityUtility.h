@@ -18,8 +18,8 @@ class TezBCEntityUtility final : public Singleton<TezBCEntityUtility> {
   // Merges the entities of a reply. The device's side is complete on return; `stored` hears of the backend's.
   void SyncResponse(const TezSuccessData& reply, const TezResponseAction& stored = {});
 
-  // Forgets which entities are the account's.
-  void ClearEntity() { entityData.clear(); }
+  // Forgets which entities are the account's, and the versions on which the device and the account agreed.
+  void ClearEntity();
   // The same; and in the next merge the account's training and profile documents win, whatever their age.
   void OnProfileChanged();
 

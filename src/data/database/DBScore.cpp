@@ -72,9 +72,11 @@ bool DBScore::Purge(int n) {
     SQLite::Statement purge(db, R"(
       DELETE FROM DBScore WHERE scoreId IN (
         SELECT scoreId FROM (
-          SELECT scoreId, row_number() OVER (PARTITION BY gameTypeId ORDER BY timestamp DESC, scoreId DESC) AS age
+          SELECT scoreId,
+                 row_number() OVER (PARTITION BY gameTypeId ORDER BY timestamp DESC, scoreId DESC) AS age,
+                 row_number() OVER (PARTITION BY gameTypeId ORDER BY score DESC, timestamp DESC, scoreId DESC) AS rank
           FROM DBScore)
-        WHERE age > ?))");
+        WHERE age > ? AND rank > 1))");
     purge.bind(1, n);
     purge.exec();
   });
@@ -104,6 +106,18 @@ std::vector<DBScore> DBScore::Select(int n, std::vector<TezGameType> gameTypeIds
   return scores;
 }
 
+std::vector<DBScore> DBScore::SelectKept(int n) {
+  std::vector<DBScore> scores;
+  for (const TezGameType game : SelectAllGameTypeIDs()) {
+    const std::vector<DBScore> newest = Select(game, n);
+    std::ranges::copy(newest, std::back_inserter(scores));
+    if (const auto best = GetHighScore(game); best && std::ranges::find(newest, *best) == newest.end()) {
+      scores.push_back(*best);
+    }
+  }
+  return scores;
+}
+
 std::vector<TezGameType> DBScore::SelectAllGameTypeIDs() {
   std::vector<TezGameType> games;
   for (const DBScore& row : Query("GROUP BY gameTypeId ORDER BY min(scoreId)")) games.push_back(row.gameTypeId);
@@ -115,7 +129,7 @@ std::vector<DBScore> DBScore::SelectAll() { return Query("ORDER BY scoreId"); }
 std::optional<DBScore> DBScore::GetLastScore(TezGameType gameTypeId) { return First(Select(gameTypeId, 1)); }
 
 std::optional<DBScore> DBScore::GetHighScore(TezGameType gameTypeId) {
-  return First(Query("WHERE gameTypeId = ? ORDER BY score DESC LIMIT 1", gameTypeId));
+  return First(Query("WHERE gameTypeId = ? ORDER BY score DESC, timestamp DESC, scoreId DESC LIMIT 1", gameTypeId));
 }
 
 int DBScore::ScoreCount(TezGameType gameTypeId) { return static_cast<int>(Select(gameTypeId).size()); }

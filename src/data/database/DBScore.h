@@ -27,7 +27,7 @@ struct DBScore {
   bool Insert() const;
   // All or none. Recomputes the brain quotient.
   static bool Insert(std::span<const DBScore> scores);
-  // Keeps the n newest rows of each game.
+  // Keeps the n newest rows of each game, and its best.
   static bool Purge(int n);
   static bool DeleteAll();
   // In one transaction. Recomputes the brain quotient.
@@ -37,10 +37,13 @@ struct DBScore {
   static std::vector<DBScore> Select(TezGameType gameTypeId, int n = -1);
   // The n newest of each of the games in turn; without games, of every game that has rows.
   static std::vector<DBScore> Select(int n, std::vector<TezGameType> gameTypeIds = {});
+  // What Purge keeps: for each game that has rows, its n newest, and then its best when that is older.
+  static std::vector<DBScore> SelectKept(int n);
   static std::vector<TezGameType> SelectAllGameTypeIDs();
   static std::vector<DBScore> SelectAll();
 
   static std::optional<DBScore> GetLastScore(TezGameType gameTypeId);
+  // Of equal scores, the newest.
   static std::optional<DBScore> GetHighScore(TezGameType gameTypeId);
   static int ScoreCount(TezGameType gameTypeId);
   static bool HasBeenPlayed(TezGameType gameTypeId) { return ScoreCount(gameTypeId) > 0; }

@@ -32,7 +32,8 @@ struct EnumTraits<TezGameSortingOption> {
 struct TezUserInfoModel : TezModel<TezUserInfoModel> {
   static constexpr std::string_view kModelKey = "kTezUserInfoModel";
 
-  // Goes with every change. In the cloud, the profile with the later stamp wins.
+  // Goes with every change. A sync goes by it only where both devices changed a value, or where it knows no version
+  // on which both agreed.
   void Updated() { updatedAt = UtcNow(); }
 
   int age = 99;

@@ -16,7 +16,8 @@ struct TezTrainingDataModel : TezModel<TezTrainingDataModel> {
 
   // The entry to be played next, or the sixth when all are done. Null until a day's games have been picked.
   TezTodaysGame* TodaysGame();
-  // Goes with every change that the player made. In the cloud, the document with the later stamp wins.
+  // Goes with every change that the player made. A sync goes by it only where both devices changed a value, or where
+  // it knows no version on which both agreed.
   void Updated() { updatedAt = UtcNow(); }
   // Drops a day that cannot be played, such as one with a game that this version lacks. The levels stay.
   void PostLoad();

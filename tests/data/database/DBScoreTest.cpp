@@ -64,7 +64,7 @@ TEST_F(DBScoreTest, QueriesFollowEveryChangeOfTheTable) {
   EXPECT_EQ(DBScore::GetCommonHourPlayed(true), 20);
 
   DBScore::Purge(2);
-  EXPECT_THAT(DBScore::GetScores(Game002, 9), ElementsAre(40, 30));
+  EXPECT_THAT(DBScore::GetScores(Game002, 9), ElementsAre(40, 30, 90));
   EXPECT_EQ(DBScore::ScoreCount(Game001), 1);
   DBScore::DeleteAll();
   EXPECT_THAT(DBScore::GetScores(Game002, 9), ElementsAre());

@@ -1,0 +1,56 @@
+#include "data/cloud/TezBCAgreedCopy.h"
+
+#include "platform/device/Preferences.h"
+
+namespace tez::TezBCAgreedCopy {
+namespace {
+
+constexpr TezBCEntityType kKinds[] = {TezBCEntityType::TrainingData, TezBCEntityType::UserInfo};
+
+// Counts the times the copies were forgotten, so that a late acknowledgement from another profile keeps nothing.
+int generation = 0;
+
+std::string AgreedKey(TezBCEntityType type) { return "kTezBCAgreed" + std::string(EnumName(type)); }
+std::string SentKey(TezBCEntityType type) { return "kTezBCSent" + std::string(EnumName(type)); }
+
+std::optional<std::string> Read(const std::string& key) {
+  const Preferences& store = Preferences::Instance();
+  return store.HasKey(key) ? std::optional(store.GetString(key)) : std::nullopt;
+}
+
+// A sync that changes nothing writes nothing.
+void Write(const std::string& key, const std::string& value) {
+  if (Read(key) != value) Preferences::Instance().SetString(key, value);
+}
+
+void Delete(const std::string& key) {
+  if (Preferences::Instance().HasKey(key)) Preferences::Instance().DeleteKey(key);
+}
+
+}  // namespace
+
+std::optional<std::string> Load(TezBCEntityType type) { return Read(AgreedKey(type)); }
+
+std::optional<std::string> Unacknowledged(TezBCEntityType type) { return Read(SentKey(type)); }
+
+void Keep(TezBCEntityType type, const std::string& json) {
+  Write(AgreedKey(type), json);
+  Delete(SentKey(type));
+}
+
+std::function<void()> Sending(TezBCEntityType type, const std::string& json) {
+  Write(SentKey(type), json);
+  return [type, json, madeIn = generation] {
+    if (madeIn == generation) Keep(type, json);
+  };
+}
+
+void Forget() {
+  ++generation;
+  for (const TezBCEntityType type : kKinds) {
+    Delete(AgreedKey(type));
+    Delete(SentKey(type));
+  }
+}
+
+}  // namespace tez::TezBCAgreedCopy

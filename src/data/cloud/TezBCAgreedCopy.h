@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/cloud/TezBCEntity.h"
+
+namespace tez {
+
+// The last version of a document on which this device and the account agreed: what the device took in from the
+// account's entity in a sync, or what the account acknowledged storing. A sync that finds both sides changed since then
+// merges them member by member against it. Kept in the preference store as the document's JSON, under "kTezBCAgreed"
+// followed by the entity's type; "kTezBCSent" and the type hold the version last sent and not yet acknowledged.
+namespace TezBCAgreedCopy {
+
+// None when this device has not synced that kind with the current profile.
+std::optional<std::string> Load(TezBCEntityType type);
+// What was sent last, when no acknowledgement has come. If the account holds it, the store went through.
+std::optional<std::string> Unacknowledged(TezBCEntityType type);
+void Keep(TezBCEntityType type, const std::string& json);
+// Notes that this version is on its way. Run the result when the account acknowledges it; it does nothing once the
+// copies have been forgotten.
+std::function<void()> Sending(TezBCEntityType type, const std::string& json);
+// Deletes every copy, for a sign-out or another profile.
+void Forget();
+
+}  // namespace TezBCAgreedCopy
+
+}  // namespace tez

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/models/TezUserInfo.h"
+#include "data/training/TezTrainingDataModel.h"
+
+namespace tez {
+
+// Unites two versions of a document that have both changed since `agreed`, the last version on which this device and
+// the account agreed. A member that one side changed takes that side's value. Where both changed it, a level takes the
+// higher, a favourite or a counter takes both changes, and any other value is the newer document's, or the account's
+// when the two are equally old. Today's training counts as one value.
+TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const TezTrainingDataModel& local,
+                                    const TezTrainingDataModel& account);
+TezUserInfoModel MergeDocuments(const TezUserInfoModel& agreed, const TezUserInfoModel& local,
+                                const TezUserInfoModel& account);
+
+// Equal in every member that is stored.
+template <class Document>
+bool SameDocument(const Document& a, const Document& b) {
+  return a.ToString() == b.ToString();
+}
+
+}  // namespace tez

@@ -1,0 +1,171 @@
+#include "ServerFixture.h"
+#include "core/Counter.h"
+#include "core/Json.h"
+#include "data/database/DBTraining.h"
+#include "data/models/TezUserInfo.h"
+
+namespace tez {
+namespace {
+
+using namespace std::chrono_literals;
+using enum TezGameType;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+// What a player would compare between the two devices.
+struct Progress {
+  std::map<TezGameType, int> levels;
+  TezUserInfoModel profile;
+  std::size_t trainingDays = 0;
+  std::string todaysGames;
+  TezTrainingState trainingState = TezTrainingState::Game1;
+
+  static Progress OfThisDevice() {
+    const TezTrainingDataModel& training = TrainingDataManager::Instance()->model;
+    return {training.difficultyData, TezUserInfo::Instance().model, DBTraining::Data().size(),
+            SerializeObject(training.todaysGames), training.state};
+  }
+};
+
+// A phone and a tablet on one account and one server. The parameter is how far the tablet's clock is off.
+class TwoDevicesTest : public ServerFixture, public testing::WithParamInterface<std::chrono::seconds> {
+ protected:
+  void SetUp() override {
+    Serve();
+    SwitchOn("phone");
+    ASSERT_EQ(SignUp(kAda), kSuccess);
+    Play(Game005, 100, 8);
+    Profile().AddFavoriteGame(Game005);
+    Profile().AddFavoriteGame(Game006);
+    ASSERT_EQ(Sync(), kSuccess);
+    SwitchOnTablet();
+    ASSERT_EQ(SignIn(kAda), kSuccess);
+    ASSERT_EQ(Training().GetDifficulty(Game005), 8);
+  }
+
+  static TezUserInfo& Profile() { return TezUserInfo::Instance(); }
+
+  void SwitchOnTablet() { SwitchOn("tablet", GetParam()); }
+
+  // As the game host counts a game played outside the training.
+  static void CountGameAlone() {
+    CountUp(Profile().model.totalIndividualGamesPlayed);
+    Profile().model.Updated();
+    Profile().Save();
+  }
+
+  // Today's six games, as the game host counts them.
+  static void TrainToday() {
+    Training().ResetTraining();
+    for (int game = 0; game < 6; ++game) {
+      Training().CalculateNextState();
+      CountUp(Profile().model.totalTrainingGamesPlayed);
+      Profile().model.Updated();
+      Profile().Save();
+    }
+    ASSERT_EQ(Training().model.state, TezTrainingState::Done);
+  }
+
+  // Syncs each device in turn, then each again, and returns what each holds then.
+  std::vector<Progress> SyncBoth() {
+    std::vector<Progress> progress;
+    for (int round = 0; round < 2; ++round) {
+      for (const bool phone : {true, false}) {
+        phone ? SwitchOn("phone") : SwitchOnTablet();
+        EXPECT_EQ(Sync(), kSuccess);
+        if (round == 1) progress.push_back(Progress::OfThisDevice());
+      }
+    }
+    return progress;
+  }
+};
+
+// Half an hour apart, so that the tablet's clock an hour behind dates its changes before the phone's.
+TEST_P(TwoDevicesTest, WhatEachDeviceDidOfflineIsUnited) {
+  SwitchOn("phone");
+  TrainToday();
+  engine->clock.Advance(24 * 3600);
+  Play(Game001, 100, 20);
+  Profile().AddFavoriteGame(Game011);
+  Profile().RemoveFavoriteGame(Game006);
+  CountGameAlone();
+
+  engine->clock.Advance(30 * 60);
+  SwitchOnTablet();
+  Play(Game002, 100, 30);
+  Play(Game005, 100, 6);
+  Profile().AddFavoriteGame(Game022);
+  Profile().NextSorting();
+  TrainToday();
+  CountGameAlone();
+  CountGameAlone();
+
+  const std::vector<Progress> devices = SyncBoth();
+  for (const Progress& device : devices) {
+    EXPECT_THAT(device.levels,
+                testing::IsSupersetOf({std::pair(Game001, 20), std::pair(Game002, 30), std::pair(Game005, 6)}));
+    EXPECT_THAT(device.profile.favoriteGames, ElementsAre(Game005, Game011, Game022));
+    EXPECT_EQ(device.profile.totalDaysTrained, 2);
+    EXPECT_EQ(device.profile.totalTrainingGamesPlayed, 12);
+    EXPECT_EQ(device.profile.totalIndividualGamesPlayed, 3);
+    EXPECT_EQ(device.profile.gameSortingType, TezGameSortingType::Difficulty);
+    EXPECT_EQ(device.trainingDays, 2U);
+  }
+  // Today's training is the one changed last, by whichever clock.
+  EXPECT_EQ(devices[0].todaysGames, devices[1].todaysGames);
+  EXPECT_EQ(devices[0].trainingState, devices[1].trainingState);
+}
+
+TEST_P(TwoDevicesTest, AStaleDeviceKeepsTheLevelsThatTheOtherReachedOrLost) {
+  SwitchOn("phone");
+  for (int game = 3; game <= 12; ++game) Play(static_cast<TezGameType>(game), 100, 25);
+  Play(Game005, 100, 2);
+  ASSERT_EQ(Sync(), kSuccess);
+
+  engine->clock.Advance(7 * 24 * 3600);
+  SwitchOnTablet();
+  Play(Game013, 100, 7);
+  ASSERT_EQ(Sync(), kSuccess);
+  for (int game = 3; game <= 12; ++game) {
+    EXPECT_EQ(Training().GetDifficulty(static_cast<TezGameType>(game)), game == 5 ? 2 : 25) << game;
+  }
+  EXPECT_EQ(Training().GetDifficulty(Game013), 7);
+
+  // The phone falls further, and the tablet has done nothing since.
+  SwitchOn("phone");
+  ASSERT_EQ(Sync(), kSuccess);
+  Play(Game005, 100, 1);
+  Play(Game013, 100, 5);
+  ASSERT_EQ(Sync(), kSuccess);
+  SwitchOnTablet();
+  ASSERT_EQ(Sync(), kSuccess);
+  EXPECT_EQ(Training().GetDifficulty(Game005), 1);
+  EXPECT_EQ(Training().GetDifficulty(Game013), 5);
+  EXPECT_EQ(Training().GetDifficulty(Game012), 25);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, TwoDevicesTest, testing::Values(0s, -1h),
+                         [](const auto& info) { return info.param == 0s ? "Agree" : "TabletAnHourBehind"; });
+
+using BestScoreTest = ServerFixture;
+
+TEST_F(BestScoreTest, OutlivesLaterGamesAndSyncsAndReachesANewDevice) {
+  Serve();
+  SwitchOn("phone");
+  ASSERT_EQ(SignUp(kAda), kSuccess);
+  Play(Game001, 9999, 5);
+  ASSERT_EQ(Sync(), kSuccess);
+  for (int game = 0; game < 60; ++game) Play(Game001, 100 + game, 5);
+  for (int sync = 0; sync < 2; ++sync) ASSERT_EQ(Sync(), kSuccess);
+  EXPECT_EQ(DBScore::GetHighScore(Game001).value().score, 9999);
+  EXPECT_THAT(Scores(Game001), SizeIs(51));
+
+  SwitchOn("laptop");
+  ASSERT_EQ(SignIn(kAda), kSuccess);
+  EXPECT_EQ(DBScore::GetHighScore(Game001).value().score, 9999);
+  EXPECT_THAT(Scores(Game001), SizeIs(51));
+  EXPECT_EQ(Scores(Game001).front(), 159);
+}
+
+}  // namespace
+}  // namespace tez
