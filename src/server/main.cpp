@@ -23,7 +23,7 @@ struct ServerOptions {
   std::string key;
   std::string publicUrl;
   MailRelay relay;
-  HttpLimits limits{.workers = std::clamp(std::thread::hardware_concurrency(), 4U, 16U)};
+  HttpLimits limits{.workers = std::clamp(std::thread::hardware_concurrency(), 4U, 8U)};
   int signUpsPerAddress = 10;
   FacebookGraph facebook{.url = "https://graph.facebook.com", .get = GetWithBearer};
 };
@@ -37,29 +37,35 @@ std::string Secret(const char* variable) {
 void DeclareLimits(CLI::App& app, ServerOptions& options) {
   HttpLimits& limits = options.limits;
   app.add_option("--max-connections", limits.connections, "Connections open at once, from everyone together")
+      ->type_name("N")
       ->check(CLI::Range(1U, 100'000U))
       ->capture_default_str()
       ->group("Limits");
   app.add_option("--max-connections-per-address", limits.connectionsPerAddress,
                  "Connections open at once from one address")
+      ->type_name("N")
       ->check(CLI::Range(1U, 100'000U))
       ->capture_default_str()
       ->group("Limits");
   app.add_option("--request-timeout", limits.requestTimeout,
                  "Seconds in which a request must arrive whole, and its answer be taken")
+      ->type_name("SECONDS")
       ->check(CLI::Range(1, 3600))
       ->capture_default_str()
       ->group("Limits");
   app.add_option("--idle-timeout", limits.idleTimeout, "Seconds after which a silent connection is closed")
+      ->type_name("SECONDS")
       ->check(CLI::Range(1, 3600))
       ->capture_default_str()
       ->group("Limits");
   app.add_option("--sign-ups-per-address", options.signUpsPerAddress,
                  "New accounts that one address may make in a quarter of an hour")
+      ->type_name("N")
       ->check(CLI::Range(1, 1'000'000))
       ->capture_default_str()
       ->group("Limits");
   app.add_option("--workers", limits.workers, "Threads that hash passwords and use the database")
+      ->type_name("N")
       ->check(CLI::Range(1U, 256U))
       ->capture_default_str()
       ->group("Limits");
