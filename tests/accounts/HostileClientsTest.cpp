@@ -127,6 +127,7 @@ TEST_F(HostileClientsTest, FloodsOfHeadersAreRefusedAndCostNoMemory) {
   for (int i = 0; i < 200'000; ++i) flood += "a: b\r\n";
   flood += "Content-Length: 2\r\n\r\n{}";
 
+  const double before = ServerMemory();
   std::vector<std::future<std::string>> answers;
   for (int i = 0; i < 8; ++i) {
     answers.push_back(std::async(std::launch::async, [&] {
@@ -142,7 +143,11 @@ TEST_F(HostileClientsTest, FloodsOfHeadersAreRefusedAndCostNoMemory) {
     // Or nothing at all, when the server has closed a connection that was still sending.
     EXPECT_THAT(answer.get(), testing::AnyOf("HTTP/1.1 431", "HTTP/1.1 400", "")) << "answered or refused";
   }
+  EXPECT_LT(ServerMemory() - before, 16);
+#ifndef __SANITIZE_ADDRESS__
+  // The sanitiser's own share is nearly that much.
   EXPECT_LT(ServerMemory(), 64);
+#endif
 
   std::string many = "POST /v1/config/read HTTP/1.1\r\nHost: tezmind\r\nContent-Length: 2\r\n";
   for (int i = 0; i < 100; ++i) many += fmt::format("X-{}: b\r\n", i);
