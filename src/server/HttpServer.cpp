@@ -171,8 +171,8 @@ std::string HttpRequest::Header(const std::string& lowerCaseName) const {
 
 class HttpServer::Daemon {
  public:
-  Daemon(const std::string& host, int port, const TlsFiles& tls, const HttpLimits& limits, HttpHandlers handlers)
-      : limits(limits), handlers(std::move(handlers)), listener(Listen(host, port)) {
+  Daemon(const std::string& host, int wantedPort, const TlsFiles& tls, const HttpLimits& limits, HttpHandlers handlers)
+      : limits(limits), handlers(std::move(handlers)), listener(Listen(host, wantedPort)) {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
@@ -183,8 +183,8 @@ class HttpServer::Daemon {
     socklen_t size = sizeof address;
     getsockname(listener.Get(), reinterpret_cast<sockaddr*>(&address), &size);
     const bool six = address.ss_family == AF_INET6;
-    this->port = ntohs(six ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
-                           : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+    port = ntohs(six ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
+                     : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
 
     std::vector<MHD_OptionItem> options = {
         {MHD_OPTION_LISTEN_SOCKET, listener.Get(), nullptr},
@@ -243,15 +243,13 @@ class HttpServer::Daemon {
       const int ready = epoll_wait(loop.Get(), events, 3, NextWake());
       if (ready < 0 && errno != EINTR) ThrowSystemError("cannot wait for connections");
       for (int i = 0; i < ready; ++i) {
-        if (std::uint64_t count = 0; events[i].data.fd == resumed.Get()) {
-          while (read(resumed.Get(), &count, sizeof count) > 0) {
-          }
+        const int source = events[i].data.fd;
+        if (source == resumed.Get()) Drain(source);
+        if (source == signals.Get() && Drain(source) && !giveUp) {
+          giveUp = Clock::now() + kGraceOnStop;
+          const MHD_socket listening = MHD_quiesce_daemon(daemon);
+          if (listening != MHD_INVALID_SOCKET) close(listening);
         }
-        signalfd_siginfo signal;
-        if (events[i].data.fd != signals.Get() || read(signals.Get(), &signal, sizeof signal) <= 0 || giveUp) continue;
-        giveUp = Clock::now() + kGraceOnStop;
-        const MHD_socket listening = MHD_quiesce_daemon(daemon);
-        if (listening != MHD_INVALID_SOCKET) close(listening);
       }
       if (MHD_run(daemon) != MHD_YES) throw std::runtime_error("cannot accept connections any more");
       Sweep();
@@ -281,6 +279,13 @@ class HttpServer::Daemon {
     int socket;
     Clock::time_point deadline;
   };
+
+  // Reads all that an eventfd or a signalfd has to say. True if it had something.
+  static bool Drain(int descriptor) {
+    bool said = false;
+    for (signalfd_siginfo words; read(descriptor, &words, sizeof words) > 0;) said = true;
+    return said;
+  }
 
   static MHD_Result Access(void* self, MHD_Connection* connection, const char* url, const char* method, const char*,
                            const char* upload, std::size_t* uploadSize, void** context) {
