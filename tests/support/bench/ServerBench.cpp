@@ -187,6 +187,9 @@ int Run(int argc, char** argv) {
     return command.exit(problem);
   }
 
+#ifndef NDEBUG
+  fmt::print(stderr, "tezmind-server-bench: the figures of a debug build mean nothing\n");
+#endif
   curl_global_init(CURL_GLOBAL_DEFAULT);
   std::signal(SIGPIPE, SIG_IGN);
   const std::filesystem::path scratch =
