@@ -8,6 +8,7 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "support/Loopback.h"
@@ -162,17 +163,22 @@ TEST_F(HostileClientsTest, FloodsOfHeadersAreRefusedAndCostNoMemory) {
 }
 
 TEST_F(HostileClientsTest, AConnectionIsCutAtItsDeadlineOrBeyondItsAddressesShare) {
-  Serve({"--request-timeout", "1", "--idle-timeout", "1", "--max-connections-per-address", "4"});
+  Serve({"--request-timeout", "3", "--idle-timeout", "1", "--max-connections-per-address", "4"});
   const int trickling = Connect();
   const int idle = Connect();
   const auto begun = Clock::now();
+  std::optional<Clock::duration> idleFor;
   Send(trickling, "POST /v1/user/state HTTP/1.1\r\n");
   while (StaysOpen(trickling) && Clock::now() - begun < 10s) {
     Send(trickling, "X-Line: a\r\n");
+    if (!idleFor && !StaysOpen(idle)) idleFor = Clock::now() - begun;
     std::this_thread::sleep_for(100ms);
   }
-  EXPECT_LT(Clock::now() - begun, 5s) << "the request was never whole";
-  EXPECT_FALSE(StaysOpen(idle, 5s));
+  const auto tricklingFor = Clock::now() - begun;
+  EXPECT_GT(tricklingFor, 2900ms) << "only the deadline cuts a connection that keeps sending";
+  EXPECT_LT(tricklingFor, 8s) << "the request was never whole";
+  ASSERT_TRUE(idleFor) << "silent for as long";
+  EXPECT_LT(*idleFor, tricklingFor);
   close(trickling);
   close(idle);
 
