@@ -266,6 +266,7 @@ class HttpServer::Daemon {
     // A refused body that is small enough is read and dropped before the answer, which a client that is still
     // sending would otherwise not see.
     bool drained = false;
+    bool refused = false;
     bool dispatched = false;
     std::atomic<bool> answered = false;
     HttpReply reply;
@@ -295,8 +296,9 @@ class HttpServer::Daemon {
       exchange = new Exchange;
       *context = exchange;
       daemon.Begin(connection, *exchange, url, method);
-      return exchange->refusal && !exchange->drained ? daemon.Send(connection, *exchange->refusal, true) : MHD_YES;
+      return exchange->refusal && !exchange->drained ? daemon.Refuse(connection, *exchange) : MHD_YES;
     }
+    if (exchange->refused) return MHD_YES;
     if (*uploadSize > 0) {
       if (!exchange->refusal) {
         exchange->request.body.append(upload, *uploadSize);
@@ -305,7 +307,7 @@ class HttpServer::Daemon {
       *uploadSize = 0;
       return MHD_YES;
     }
-    if (exchange->refusal) return daemon.Send(connection, *exchange->refusal, true);
+    if (exchange->refusal) return daemon.Refuse(connection, *exchange);
     if (!exchange->dispatched) {
       daemon.Dispatch(connection, *exchange);
       return MHD_YES;
@@ -367,6 +369,11 @@ class HttpServer::Daemon {
         // Full only while the loop has yet to read it, which it will.
       }
     });
+  }
+
+  MHD_Result Refuse(MHD_Connection* connection, Exchange& exchange) {
+    exchange.refused = true;
+    return Send(connection, *exchange.refusal, true);
   }
 
   MHD_Result Send(MHD_Connection* connection, const HttpReply& reply, bool thenClose) {
