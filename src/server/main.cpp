@@ -1,13 +1,14 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
-#include <httplib.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <regex>
 #include <thread>
 
+#include "server/HttpServer.h"
 #include "server/Outbound.h"
 #include "server/Routes.h"
 #include "server/ServerLog.h"
@@ -16,8 +17,6 @@
 namespace tez {
 namespace {
 
-constexpr std::size_t kThreads = 16;
-
 struct ServerOptions {
   std::string dataDir;
   std::string listen = "127.0.0.1:8750";
@@ -25,6 +24,8 @@ struct ServerOptions {
   std::string key;
   std::string publicUrl;
   MailRelay relay;
+  HttpLimits limits{.workers = std::clamp(std::thread::hardware_concurrency(), 4U, 8U)};
+  int signUpsPerAddress = 10;
   FacebookGraph facebook{.url = "https://graph.facebook.com", .get = GetWithBearer};
 };
 
@@ -32,6 +33,43 @@ struct ServerOptions {
 std::string Secret(const char* variable) {
   const char* value = std::getenv(variable);
   return value ? value : "";
+}
+
+void DeclareLimits(CLI::App& app, ServerOptions& options) {
+  HttpLimits& limits = options.limits;
+  app.add_option("--max-connections", limits.connections, "Connections open at once, from everyone together")
+      ->type_name("N")
+      ->check(CLI::Range(1U, 100'000U))
+      ->capture_default_str()
+      ->group("Limits");
+  app.add_option("--max-connections-per-address", limits.connectionsPerAddress,
+                 "Connections open at once from one address")
+      ->type_name("N")
+      ->check(CLI::Range(1U, 100'000U))
+      ->capture_default_str()
+      ->group("Limits");
+  app.add_option("--request-timeout", limits.requestTimeout,
+                 "Seconds in which a request must arrive whole, and its answer be taken")
+      ->type_name("SECONDS")
+      ->check(CLI::Range(1, 3600))
+      ->capture_default_str()
+      ->group("Limits");
+  app.add_option("--idle-timeout", limits.idleTimeout, "Seconds after which a silent connection is closed")
+      ->type_name("SECONDS")
+      ->check(CLI::Range(1, 3600))
+      ->capture_default_str()
+      ->group("Limits");
+  app.add_option("--sign-ups-per-address", options.signUpsPerAddress,
+                 "New accounts that one address may make in a quarter of an hour")
+      ->type_name("N")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str()
+      ->group("Limits");
+  app.add_option("--workers", limits.workers, "Threads that hash passwords and use the database")
+      ->type_name("N")
+      ->check(CLI::Range(1U, 256U))
+      ->capture_default_str()
+      ->group("Limits");
 }
 
 void Declare(CLI::App& app, ServerOptions& options) {
@@ -74,43 +112,32 @@ void Declare(CLI::App& app, ServerOptions& options) {
       ->type_name("URL")
       ->check(secure)
       ->capture_default_str();
+  DeclareLimits(app, options);
   app.footer(
       "Environment:\n  TEZMIND_SMTP_PASSWORD       The password at the relay\n  TEZMIND_APP_SECRET          Serve only "
       "games that have this as their serverAppSecret");
 }
 
-std::unique_ptr<httplib::Server> MakeServer(const ServerOptions& options) {
-  if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-  auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
-  if (!server->is_valid()) throw std::runtime_error("the certificate and the key are not a matching pair of PEM files");
-  return server;
-}
+struct Endpoint {
+  std::string host;
+  int port;
+  // As written, for the address that is printed.
+  std::string name;
+};
 
-// Returns the address that is being served.
-std::string Bind(httplib::Server& server, const ServerOptions& options) {
+Endpoint ParseListen(const std::string& listen) {
   std::smatch parts;
-  if (!std::regex_match(options.listen, parts, std::regex(R"((\[(.+)\]|[^:]+):(\d{1,5}))")) ||
-      std::stoi(parts[3]) > 65535) {
+  if (!std::regex_match(listen, parts, std::regex(R"((\[(.+)\]|[^:]+):(\d{1,5}))")) || std::stoi(parts[3]) > 65535) {
     throw std::runtime_error("--listen: must be HOST:PORT");
   }
-  // The library's default would let a second server share the port unnoticed.
-  server.set_socket_options([](socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  });
-  const std::string host = parts[2].matched ? parts[2] : parts[1];
-  int port = std::stoi(parts[3]);
-  const bool anyPort = port == 0;
-  if (anyPort) port = server.bind_to_any_port(host);
-  if (anyPort ? port < 0 : !server.bind_to_port(host, port)) {
-    throw std::runtime_error("cannot listen on " + options.listen);
-  }
-  return fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https", parts[1].str(), port);
+  return {parts[2].matched ? parts[2] : parts[1], std::stoi(parts[3]), parts[1]};
 }
 
-AccountService OpenService(const ServerOptions& options) {
-  AccountService::Options settings{
-      .directory = options.dataDir, .facebook = options.facebook, .logFailure = WriteServerLog};
+std::unique_ptr<AccountService> OpenService(const ServerOptions& options) {
+  AccountService::Options settings{.directory = options.dataDir,
+                                   .facebook = options.facebook,
+                                   .logFailure = WriteServerLog,
+                                   .signUpsPerAddress = options.signUpsPerAddress};
   if (!options.relay.url.empty()) {
     if (!IsPrivateChannel(options.publicUrl, "http"))
       throw std::runtime_error("--smtp-url requires an https --public-url");
@@ -119,47 +146,39 @@ AccountService OpenService(const ServerOptions& options) {
     };
   }
   try {
-    return AccountService(settings);
+    return std::make_unique<AccountService>(settings);
   } catch (const std::exception& failure) {
     throw std::runtime_error(fmt::format("cannot open the accounts in {}: {}", options.dataDir, failure.what()));
   }
 }
 
-// Serves until SIGINT or SIGTERM, and then finishes the requests under way.
-bool ListenUntilSignalled(httplib::Server& server) {
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  std::jthread stopper([&](const std::stop_token& ended) {
-    int received = 0;
-    sigwait(&signals, &received);
-    while (!server.is_running() && !ended.stop_requested()) std::this_thread::yield();
-    server.stop();
-  });
-  const bool stoppedCleanly = server.listen_after_bind();
-  stopper.request_stop();
-  pthread_kill(stopper.native_handle(), SIGINT);
-  return stoppedCleanly;
-}
-
 void Serve(ServerOptions options) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
-  const auto server = MakeServer(options);
-  server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  const std::string url = Bind(*server, options);
-  if (options.publicUrl.empty()) options.publicUrl = url;
+  std::signal(SIGPIPE, SIG_IGN);
+  const Endpoint endpoint = ParseListen(options.listen);
   options.relay.password = Secret("TEZMIND_SMTP_PASSWORD");
+  const std::string appSecret = Secret("TEZMIND_APP_SECRET");
 
-  AccountService service = OpenService(options);
-  ServeApi(*server, service, Secret("TEZMIND_APP_SECRET"));
-  ServeResetPage(*server, service);
+  // The service is opened only once the port is known to be free, and the port is served only once it is open.
+  std::unique_ptr<AccountService> service;
+  HttpHandlers routes;
+  const auto serveLater = [&](const HttpRequest& request) { return routes.respond(request); };
+  const auto refuseLater = [&](const HttpRequest& request, int status, const std::string& why) {
+    return routes.refuse(request, status, why);
+  };
+  HttpServer server(endpoint.host, endpoint.port, {options.certificate, options.key}, options.limits,
+                    {serveLater, refuseLater});
+  const std::string url =
+      fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https", endpoint.name, server.Port());
+  if (options.publicUrl.empty()) options.publicUrl = url;
+  service = OpenService(options);
+  routes = Routes(*service, appSecret);
+
   if (!IsPrivateChannel(url, "http"))
     WriteServerLog("The game refuses plain HTTP here: give a certificate, or put an HTTPS proxy in front");
   fmt::print("Listening on {}\n", url);
   std::fflush(stdout);
-  if (!ListenUntilSignalled(*server)) throw std::runtime_error("cannot accept connections any more");
+  server.ServeUntilSignalled();
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ class AccountService::Operations {
     const bool create = call.arguments.Flag("forceCreate");
     const Identity identity{IdentityKind::Anonymous, Crypto::HashToken(anonymousId)};
     return store.Transact([&] {
-      json session = OpenSession(identity, create);
+      json session = OpenSession(call, identity, create);
       if (!expectedProfile.empty() && session["profileId"] != expectedProfile) {
         throw Refusal(Reason::ProfileNotFound, "the anonymous id does not belong to that profile");
       }
@@ -85,13 +85,13 @@ class AccountService::Operations {
 
   json AuthenticateEmail(const Call& call) {
     const bool create = call.arguments.Flag("forceCreate");
-    return WithPassword(call, [&](const Identity& identity) { return OpenSession(identity, create); });
+    return WithPassword(call, [&](const Identity& identity) { return OpenSession(call, identity, create); });
   }
 
   json AuthenticateFacebook(const Call& call) {
     const bool create = call.arguments.Flag("forceCreate");
     const FacebookUser user = IdentifyFacebookUser(call);
-    return store.Transact([&] { return OpenSession({IdentityKind::Facebook, user.id}, create, user.name); });
+    return store.Transact([&] { return OpenSession(call, {IdentityKind::Facebook, user.id}, create, user.name); });
   }
 
   json AttachEmail(const Call& call) {
@@ -204,14 +204,13 @@ class AccountService::Operations {
 
   // The tight limit is per sender, so that one stranger cannot lock a player out.
   void CheckPassword(const Identity& identity, const std::string& password, const std::string& peer) {
-    const std::string sender = peer + ' ' + identity.name;
-    guessesBySender.Count(sender, options.now());
-    guessesByAccount.Count(identity.name, options.now());
+    Throttle::Attempt bySender = guessesBySender.Begin(peer + ' ' + identity.name, options.now());
+    Throttle::Attempt byAccount = guessesByAccount.Begin(identity.name, options.now());
     if (!Crypto::VerifyPassword(identity.passwordHash, password)) {
+      bySender.Failed();
+      byAccount.Failed();
       throw Refusal(Reason::InvalidPassword, "the password is wrong");
     }
-    guessesBySender.Forgive(sender);
-    guessesByAccount.Forgive(identity.name);
   }
 
   FacebookUser IdentifyFacebookUser(const Call& call) const {
@@ -221,9 +220,11 @@ class AccountService::Operations {
     return user;
   }
 
-  json OpenSession(Identity identity, bool create, const std::string& nameIfNew = "") {
+  // Inside a transaction, so that parallel sign-ups are counted one after the other.
+  json OpenSession(const Call& call, Identity identity, bool create, const std::string& nameIfNew = "") {
     const auto known = store.FindIdentity(identity.kind, identity.name);
     if (!known && !create) throw Refusal(Reason::ProfileNotFound, "there is no such account");
+    if (!known && signUps) signUps->Count(call.request.peer, options.now());
     identity.profileId = known ? known->profileId : store.CreateProfile(nameIfNew);
     if (!known) store.AddIdentity(identity);
     store.CountLogin(identity.profileId);
@@ -284,6 +285,9 @@ class AccountService::Operations {
   Throttle guessesBySender{10};
   Throttle guessesByAccount{100};
   Throttle resetMails{5};
+  const std::unique_ptr<Throttle> signUps = options.signUpsPerAddress > 0
+                                                ? std::make_unique<Throttle>(options.signUpsPerAddress)
+                                                : nullptr;
 };
 
 AccountService::AccountService(Options options) : operations(std::make_unique<Operations>(std::move(options))) {}

@@ -24,6 +24,8 @@ class AccountService {
     std::function<void(const std::string& email, const std::string& token)> mailResetLink;
     // Hears of the service's own failures, whose details are not for the client.
     std::function<void(const std::string& problem)> logFailure = [](const std::string&) {};
+    // New accounts that one sender may make in a quarter of an hour; 0 for no limit.
+    int signUpsPerAddress = 0;
   };
 
   // Throws when the database cannot be opened, and leaves it as it is.

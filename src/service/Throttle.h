@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -12,21 +13,43 @@ class Throttle {
  public:
   using Time = std::chrono::system_clock::time_point;
 
+  // Holds an attempt's place while its outcome is open. It counts only if it is declared failed.
+  class Attempt {
+   public:
+    Attempt(const Attempt&) = delete;
+    ~Attempt();
+    void Failed();
+
+   private:
+    friend class Throttle;
+    Attempt(Throttle& throttle, std::string key) : throttle(throttle), key(std::move(key)) {}
+
+    Throttle& throttle;
+    const std::string key;
+    bool open = true;
+  };
+
   explicit Throttle(int limit) : limit(limit) {}
 
-  // Counts an attempt before it is made, so that parallel ones cannot slip through. Throws a Refusal over the limit.
+  // Counts an attempt that is made at once. Throws a Refusal over the limit.
   void Count(const std::string& key, Time now);
-  // Takes back an attempt that turned out well.
-  void Forgive(const std::string& key);
+  // For an attempt that may fail. While others are open that could bring the key to its limit, it waits for them, so
+  // that parallel attempts cannot slip through, and yet right ones are never refused. Throws a Refusal over the limit.
+  [[nodiscard]] Attempt Begin(const std::string& key, Time now);
 
  private:
   struct Window {
     Time end;
     int attempts = 0;
+    int open = 0;
   };
+
+  Window& Find(const std::string& key, Time now);
+  void End(const std::string& key, bool failed);
 
   const int limit;
   std::mutex mutex;
+  std::condition_variable ended;
   std::map<std::string, Window> windows;
 };
 

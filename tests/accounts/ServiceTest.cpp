@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "service/AccountService.h"
@@ -116,6 +117,51 @@ TEST_F(ServiceTest, GuessingIsLimitedWithoutLockingThePlayerOut) {
   peer = guesser;
   now += 15min;
   EXPECT_EQ(LogIn("ada@example.org", "right"), kOk);
+}
+
+TEST_F(ServiceTest, RightPasswordsAtOnceAreNeverRefusedAndWrongOnesNeverSlipThrough) {
+  ASSERT_EQ(LogIn("ada@example.org", "right", true), kOk);
+  const auto atOnce = [&](const std::string& password) {
+    const std::string body = json{{"email", "ada@example.org"}, {"password", password}}.dump();
+    std::vector<std::future<int>> replies;
+    for (int i = 0; i < 32; ++i) {
+      replies.push_back(std::async(std::launch::async, [&] {
+        return json::parse(service.Handle({"authenticate/email", body, "", peer}).body).value("reason_code", 0);
+      }));
+    }
+    std::map<int, int> reasons;
+    for (auto& reply : replies) ++reasons[reply.get()];
+    return reasons;
+  };
+  EXPECT_EQ(atOnce("right"), (std::map<int, int>{{0, 32}}));
+  EXPECT_EQ(atOnce("wrong"), (std::map<int, int>{{int(InvalidPassword), 10}, {int(TooManyAttempts), 22}}));
+}
+
+TEST(SignUpTest, OneAddressMakesSoManyAccountsOfAnyKindAndLogsInToThemAsOften) {
+  ScratchDirectory scratch;
+  auto now = Sandbox::kStart;
+  const FacebookGraph facebook{
+      .url = "graph", .appId = "1", .get = [](const std::string& url, const std::string& token) {
+        return ServiceReply{200, json{{"id", url.ends_with("/app") ? "1" : token}}.dump()};
+      }};
+  AccountService service(
+      {.directory = scratch.path, .now = [&] { return now; }, .facebook = facebook, .signUpsPerAddress = 3});
+  const auto signUp = [&](const std::string& peer, const std::string& kind, const std::string& who) {
+    const json arguments = kind == "anonymous" ? json{{"anonymousId", std::string(32, who[0])}, {"forceCreate", true}}
+                           : kind == "email"
+                               ? json{{"email", who + "@example.org"}, {"password", "p"}, {"forceCreate", true}}
+                               : json{{"facebookId", who}, {"accessToken", who}, {"forceCreate", true}};
+    return json::parse(service.Handle({"authenticate/" + kind, arguments.dump(), "", peer}).body)
+        .value("reason_code", 0);
+  };
+  for (const char* kind : {"anonymous", "email", "facebook"}) EXPECT_EQ(signUp("10.0.0.1", kind, "a"), 0) << kind;
+  for (const char* kind : {"anonymous", "email", "facebook"}) {
+    EXPECT_EQ(signUp("10.0.0.1", kind, "b"), int(TooManyAttempts)) << kind;
+    EXPECT_EQ(signUp("10.0.0.1", kind, "a"), 0) << "a log-in to " << kind;
+  }
+  EXPECT_EQ(signUp("10.0.0.2", "anonymous", "b"), 0);
+  now += 15min;
+  EXPECT_EQ(signUp("10.0.0.1", "email", "c"), 0);
 }
 
 TEST_F(ServiceTest, AResetTokenWorksOnceWithinAnHourAndShutsEveryOtherDoor) {

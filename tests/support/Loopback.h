@@ -33,6 +33,7 @@ class ServerProcess {
   // Asks it to stop, and returns its exit code.
   int Stop();
   std::string Log() const;
+  pid_t Process() const { return process; }
 
   const std::filesystem::path directory;
   std::string url;

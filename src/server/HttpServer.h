@@ -1,0 +1,78 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The HTTP side of the server, on libmicrohttpd: one thread watches every connection, and a few workers do what takes
+// time (password hashes, the database), so that a slow, idle or flooding client costs a socket and a little memory.
+namespace tez {
+
+struct HttpLimits {
+  unsigned connections = 1000;
+  unsigned connectionsPerAddress = 32;
+  // From the connection's opening or the previous answer, a request must arrive whole, and an answer be taken, in this.
+  std::chrono::seconds requestTimeout{30};
+  // A connection that sends and takes nothing for this long is closed.
+  std::chrono::seconds idleTimeout{10};
+  std::size_t headerCount = 64;
+  std::size_t headerBytes = 16 << 10;
+  std::size_t bodyBytes = 1 << 20;
+  unsigned workers = 8;
+};
+
+struct HttpRequest {
+  std::string method;
+  std::string path;
+  // The sender's address, as "127.0.0.1" or "::1".
+  std::string peer;
+  // Names in lower case.
+  std::map<std::string, std::string> headers;
+  // Of the query, then of a form that was posted, the first of each name.
+  std::map<std::string, std::string> parameters;
+  std::string body;
+
+  std::string Header(const std::string& lowerCaseName) const;
+};
+
+struct HttpReply {
+  int status = 200;
+  std::string contentType;
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+};
+
+struct HttpHandlers {
+  // Runs on a worker, for every request that has arrived whole and within the limits.
+  std::function<HttpReply(const HttpRequest&)> respond;
+  // Words a refusal of the HTTP layer (400, 413), given a request of which only the head has arrived.
+  std::function<HttpReply(const HttpRequest&, int status, const std::string& why)> refuse;
+};
+
+struct TlsFiles {
+  std::string certificate;
+  std::string key;
+};
+
+class HttpServer {
+ public:
+  // Listens on the host and port, port 0 taking a free one, with TLS when it has files. Throws when it cannot.
+  HttpServer(const std::string& host, int port, const TlsFiles& tls, const HttpLimits& limits, HttpHandlers handlers);
+  HttpServer(const HttpServer&) = delete;
+  ~HttpServer();
+
+  int Port() const;
+
+  // Serves until SIGINT or SIGTERM, which it blocks in the calling thread; then finishes the requests under way.
+  void ServeUntilSignalled();
+
+ private:
+  class Daemon;
+
+  std::unique_ptr<Daemon> daemon;
+};
+
+}  // namespace tez
