@@ -1,5 +1,8 @@
 #include "data/account/TezUser.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/cloud/TezBCEntityUtility.h"
 #include "data/database/DBScore.h"
 #include "data/database/DBTraining.h"
@@ -97,14 +100,37 @@ void TezUser::UserSignIn(const TezResponseAction& action, const TezFollowUp& fol
   action.InvokeError(UserNotLoggedInError());
 }
 
-bool TezUser::SignOut() {
+void TezUser::SignOut(std::function<void(bool)> done) {
   // The rows go first. If it ends here the player is still signed in and the next sync brings them back, whereas rows
   // that outlasted the account would pass to the next one.
-  if (!DBScore::DeleteAll() || !DBTraining::DeleteAll()) return false;
+  if (!DBScore::DeleteAll() || !DBTraining::DeleteAll()) return done(false);
 
+  Global<SecretStore>().Wipe([this, done = std::move(done)](bool wiped) {
+    if (!wiped) return done(false);
+    // Again, for the rows that a reply may have brought meanwhile. If they stay, so does the note of the wipe.
+    const bool rowsGone = DBScore::DeleteAll() && DBTraining::DeleteAll();
+    if (ForgetDocuments() && rowsGone) Global<SecretStore>().EndWipe();
+    done(true);
+  });
+}
+
+void TezUser::FinishSignOut() {
+  SecretStore& secrets = Global<SecretStore>();
+  if (secrets.IsWiping()) {
+    CustomDebug::LogWarning("finishing a sign-out that was cut short");
+    if (!DBScore::DeleteAll() || !DBTraining::DeleteAll() || !ForgetDocuments()) return;
+  } else if (!model.profileId.empty() || std::ranges::none_of(std::array{kPassword, kSessionId, kFacebookToken},
+                                                              [&](const char* name) { return secrets.Holds(name); })) {
+    return;
+  }
+  secrets.Wipe([](bool wiped) {
+    if (wiped) Global<SecretStore>().EndWipe();
+  });
+}
+
+bool TezUser::ForgetDocuments() {
   Preferences::Instance().DeleteAll();
-  Preferences::Instance().Flush();
-  for (const char* name : {kPassword, kSessionId, kFacebookToken}) Global<SecretStore>().Set(name, "");
+  const bool forgotten = Preferences::Instance().Flush();
 
   ResetModel(std::nullopt);
   if (auto* training = TrainingDataManager::Instance()) training->ResetModel(std::nullopt);
@@ -117,7 +143,7 @@ bool TezUser::SignOut() {
   TezGameModel& settings = TezGame::Instance().model;
   settings.didShowWelcome = false;
   settings.didRecalculateDifficultyLevel = false;
-  return true;
+  return forgotten;
 }
 
 void TezUser::ResetModel(std::optional<TezUserModel> newModel) {
