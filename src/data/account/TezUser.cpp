@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 
+#include "core/CompressedText.h"
 #include "data/cloud/TezBCEntityUtility.h"
 #include "data/database/DBScore.h"
 #include "data/database/DBTraining.h"
@@ -119,13 +121,32 @@ void TezUser::FinishSignOut() {
   if (secrets.IsWiping()) {
     CustomDebug::LogWarning("finishing a sign-out that was cut short");
     if (!DBScore::DeleteAll() || !DBTraining::DeleteAll() || !ForgetDocuments()) return;
-  } else if (!model.profileId.empty() || std::ranges::none_of(std::array{kPassword, kSessionId, kFacebookToken},
-                                                              [&](const char* name) { return secrets.Holds(name); })) {
+  } else if (HoldsSecrets() && NamesNoProfile()) {
+    // An earlier version wiped the documents first. Their account is gone, so whatever it left is the departed one's.
+    CustomDebug::LogWarning("dropping what a sign-out left behind");
+    if (!DBScore::DeleteAll() || !DBTraining::DeleteAll()) return;
+  } else {
     return;
   }
   secrets.Wipe([](bool wiped) {
     if (wiped) Global<SecretStore>().EndWipe();
   });
+}
+
+bool TezUser::HoldsSecrets() {
+  return std::ranges::any_of(std::array{kPassword, kSessionId, kFacebookToken},
+                             [](const char* name) { return Global<SecretStore>().Holds(name); });
+}
+
+bool TezUser::NamesNoProfile() {
+  // A document that cannot be read may still be the player's, and so proves nothing.
+  const Preferences& store = Preferences::Instance();
+  const std::string key(TezUserModel::kModelKey);
+  if (!store.HasKey(key)) return true;
+  const auto stored = nlohmann::json::parse(Decompress(store.GetString(key)).value_or(""), nullptr, false);
+  if (!stored.is_object() || stored.contains("sessionId")) return false;
+  const nlohmann::json profileId = stored.value("profileId", nlohmann::json());
+  return profileId.is_null() || profileId == "";
 }
 
 bool TezUser::ForgetDocuments() {

@@ -97,6 +97,9 @@ class TezUser {
  private:
   // The documents and the settings owed to the next player. False when the disk kept them.
   bool ForgetDocuments();
+  static bool HoldsSecrets();
+  // Whether the stored account document is absent, or is readable and names no profile.
+  static bool NamesNoProfile();
 
   template <class T>
   void StoreSecret(const char* name, const std::string& value, std::optional<T> TezUserModel::*legacyCopy);
