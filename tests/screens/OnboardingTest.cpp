@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "AccountScreenTest.h"
 #include "data/models/TezGame.h"
 #include "platform/device/Notifications.h"
@@ -296,6 +298,36 @@ TEST_F(OnboardingTest, FacebookIsOfferedOnlyWhereItIsSetUp) {
   Click("logIn");
   Click("facebook");
   ExpectAlert("popup/message/facebookconnect");
+}
+
+TEST_F(OnboardingTest, AFacebookLoginLeftInTheBrowserCanBeAbandonedAtOnce) {
+  SiteSettings& site = Global<SiteSettings>();
+  site.facebookAppId = "1";
+  site.facebookAuthorizeUrl = "https://facebook.example/authorize";
+  site.facebookTokenUrl = "https://facebook.example/token";
+  Localisation::SetLanguage("it");
+  Launch(*this);
+  SkipQuestionnaire(*this);
+  // The browser never answers, and the frames must not wait for it.
+  waitsForWorkers = false;
+  const auto await = [this](const char* name) {
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         !ui->IsVisible(name) && std::chrono::steady_clock::now() < giveUp;) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return ui->IsVisible(name);
+  };
+  for (const std::string way : {"the back key", "loadingCancel", "loadingBack"}) {
+    Click("facebook");
+    ASSERT_TRUE(await("loadingCancel")) << way;
+    if (way == "loadingCancel") Look("onboarding-facebook-browser-it");
+    way == "the back key" ? PressBack() : Click(way);
+    ASSERT_TRUE(await("alertMessage")) << way;
+    ExpectAlert("popup/message/facebookconnect");
+    EXPECT_EQ(Screen(), "onboardingSignUp") << way;
+  }
+  Localisation::SetLanguage("en");
 }
 
 TEST_F(OnboardingTest, TheSignUpLockOutlastsARestart) {

@@ -138,14 +138,18 @@ void Facebook::LogInWithReadPermissions(std::vector<std::string> permissions,
                                         std::function<void(const LoginResult&)> done) {
   auto own = std::make_shared<std::stop_source>();
   cancel = own;
+  loggingInChanged.Emit(true);
   const auto run = [login = BrowserLogin(std::move(permissions)), own](const std::stop_token& stop) {
     const std::stop_callback relay(stop, [own] { own->request_stop(); });
     LoginResult result = login.Run(own->get_token());
     return own->stop_requested() ? LoginResult() : result;
   };
   worker.Run(run, [this, own, done = std::move(done)](const LoginResult& result) {
-    if (cancel == own) cancel.reset();
     current = result.token;
+    if (cancel == own) {
+      cancel.reset();
+      loggingInChanged.Emit(false);
+    }
     done(result);
   });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Clock.h"
+#include "platform/scene/Signal.h"
 #include "platform/scene/Worker.h"
 
 namespace tez {
@@ -39,6 +40,8 @@ class Facebook {
   void LogInWithReadPermissions(std::vector<std::string> permissions, std::function<void(const LoginResult&)> done);
   // While a login waits for the browser.
   bool IsLoggingIn() const { return cancel != nullptr; }
+  // Whenever IsLoggingIn changes.
+  Signal<bool> loggingInChanged;
   // Ends the login under way as if the player had cancelled it in the browser, and closes the port that it listens on.
   // Its result still comes in a later frame.
   void CancelLogin();

@@ -7,15 +7,10 @@ namespace tez {
 
 LoadingPanel::LoadingPanel(const Widget& slot) : TezPanel(slot, "LoadingPanel") {
   view.On("cancelLogin", [this] { Cancel(); });
+  Global<Facebook>().loggingInChanged.Connect(*this, [this](bool waits) { view.Set("offersCancel", waits); });
+  view.Set("offersCancel", Global<Facebook>().IsLoggingIn());
 }
 
 void LoadingPanel::Cancel() const { Global<Facebook>().CancelLogin(); }
-
-void LoadingPanel::Update() {
-  if (const bool waits = IsVisible() && Global<Facebook>().IsLoggingIn(); waits != offersCancel) {
-    offersCancel = waits;
-    view.Set("offersCancel", waits);
-  }
-}
 
 }  // namespace tez

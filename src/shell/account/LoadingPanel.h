@@ -12,11 +12,6 @@ class LoadingPanel final : public TezPanel {
 
   // Abandons the login that waits for the browser, if one does; its failure then hides the overlay as any other would.
   void Cancel() const;
-
- private:
-  void Update() override;
-
-  bool offersCancel = false;
 };
 
 }  // namespace tez
