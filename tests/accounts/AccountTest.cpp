@@ -107,6 +107,33 @@ TEST_F(AccountTest, SignOutWipesTheDeviceAndLogInBringsEverythingBack) {
   EXPECT_EQ(TezUserInfo::Instance().model.gameSortingType, TezGameSortingType::Difficulty);
 }
 
+// As a crash leaves the device: after the secrets went, or (in an earlier version) after the documents went.
+TEST_F(AccountTest, TheNextStartFinishesASignOutThatWasCutShort) {
+  for (const bool secretsFirst : {true, false}) {
+    ASSERT_EQ(SignUp(kAda), kSuccess);
+    Play(Game007, 410, 6);
+    TezUserInfo::Instance().AddFavoriteGame(Game003);
+    if (secretsFirst) {
+      Global<SecretStore>().Wipe({});
+    } else {
+      Preferences::Instance().DeleteAll();
+    }
+    Settle();
+    Relaunch();
+    Auth();
+    Settle();
+    EXPECT_EQ(SignInSilently(), Failure(UserNotLoggedIn)) << secretsFirst;
+    EXPECT_FALSE(Global<SecretStore>().IsWiping());
+    EXPECT_FALSE(Global<SecretStore>().Holds("sessionId") || Global<SecretStore>().Holds("password"));
+    EXPECT_THAT(Scores(Game007), IsEmpty());
+    EXPECT_EQ(Training().GetDifficulty(Game007), 1);
+    EXPECT_FALSE(TezUserInfo::Instance().IsFavoriteGame(Game003));
+    EXPECT_EQ(User().model.profileId, "");
+    Relaunch();
+    EXPECT_FALSE(std::filesystem::exists(engine->dataDir / "secrets.sealed"));
+  }
+}
+
 TEST_F(AccountTest, AnAttachedAddressOpensTheSameProfile) {
   ASSERT_EQ(SignUp(kBob), kSuccess);
   ASSERT_EQ(SignOut(), kSuccess);

@@ -5,10 +5,13 @@
 #include <QUrlQuery>
 #include <atomic>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "ServerFixture.h"
 #include "data/account/AuthStrategyFacebook.h"
 #include "platform/device/Links.h"
+#include "platform/device/Localisation.h"
+#include "platform/online/Facebook.h"
 
 namespace tez {
 namespace {
@@ -19,6 +22,7 @@ using httplib::Request;
 using httplib::Response;
 using nlohmann::json;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* kAppId = "1001";
@@ -26,7 +30,7 @@ constexpr const char* kAppId = "1001";
 // An OAuth provider and the player's browser. A token reads "token.<application>.<user>.<serial>".
 class FacebookTest : public ServerFixture {
  protected:
-  enum class Player { Accepts, Declines, IsRefusedTheToken };
+  enum class Player { Accepts, Declines, IsRefusedTheToken, WalksAway };
 
   FacebookTest() {
     waitsForWorkers = false;
@@ -74,14 +78,25 @@ class FacebookTest : public ServerFixture {
     EXPECT_EQ(value("client_id") + '|' + value("scope") + '|' + value("code_challenge_method"),
               "1001|public_profile email|S256");
     const std::string redirect = value("redirect_uri");
-    httplib::Client game(redirect.substr(0, redirect.rfind('/')));
+    listener = redirect.substr(0, redirect.rfind('/'));
+    if (player == Player::WalksAway) return;
+    httplib::Client game(listener);
+    // The page that the browser then shows.
+    const auto page = [&game](const std::string& query) {
+      const auto reply = game.Get(query);
+      return reply ? reply->body : "no answer";
+    };
     // Any page that the player has open can send the browser here, but it does not know the state.
-    EXPECT_TRUE(game.Get("/?state=forged&code=stolen"));
-    EXPECT_TRUE(game.Get("/?state=forged&error=server_error"));
+    const std::string refused = Localisation::Text("facebook/refused");
+    EXPECT_THAT(page("/?state=forged&code=stolen"), HasSubstr(refused));
+    EXPECT_THAT(page("/?state=forged&error=server_error"), HasSubstr(refused));
     const std::string answer = player == Player::Declines
                                    ? "error=access_denied"
                                    : "code=" + (player == Player::Accepts ? value("code_challenge") : "x");
-    EXPECT_TRUE(game.Get("/?state=" + value("state") + '&' + answer));
+    const std::string last = page("/?state=" + value("state") + '&' + answer);
+    EXPECT_THAT(
+        last, HasSubstr(Localisation::Text(player == Player::Declines ? "facebook/cancelled" : "facebook/backtogame")));
+    EXPECT_EQ(last.find("You can close this page") != std::string::npos, player != Player::Declines);
   }
 
   Ending LogIn() {
@@ -95,6 +110,8 @@ class FacebookTest : public ServerFixture {
   std::atomic<int> serial = 0;
   Player player = Player::Accepts;
   int dialogs = 0;
+  // Where the game listens for the browser's answer.
+  std::string listener;
   WebServer provider;
 };
 
@@ -133,6 +150,28 @@ TEST_F(FacebookTest, ADeclinedOrFailedLoginIsDenied) {
     EXPECT_EQ(ending, Failure(FacebookAccessDenied));
     EXPECT_FALSE(AuthStrategyFacebook::FacebookSigningIn() || User().IsAuthenticated());
   }
+}
+
+TEST_F(FacebookTest, AnAbandonedLoginEndsAtOnceAndStopsListening) {
+  Open("phone");
+  player = Player::WalksAway;
+  Ending ending;
+  Auth().FacebookSignUp(Record(ending));
+  // On the real clock, for the browser to be sent there.
+  for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       listener.empty() && std::chrono::steady_clock::now() < giveUp;) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(listener.empty());
+  ASSERT_TRUE(Global<Facebook>().IsLoggingIn());
+  EXPECT_TRUE(httplib::Client(listener).Get("/?state=forged&code=stolen"));
+
+  Global<Facebook>().CancelLogin();
+  Settle();
+  EXPECT_EQ(ending, Failure(FacebookAccessDenied));
+  EXPECT_FALSE(Global<Facebook>().IsLoggingIn() || AuthStrategyFacebook::FacebookSigningIn());
+  EXPECT_FALSE(httplib::Client(listener).Get("/?state=forged&code=stolen"));
 }
 
 TEST_F(FacebookTest, AnAttachedLoginOpensTheProfileOnAnotherDevice) {

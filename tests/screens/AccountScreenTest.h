@@ -37,6 +37,12 @@ class AccountScreenTest : public UiTest {
   // Before the first request of a launch.
   static void GoOffline() { Global<SiteSettings>().serverUrl = "http://unreachable.invalid"; }
 
+  // What a server that cannot be trusted or reached gets.
+  void ExpectUnreachable() {
+    const std::string siteFile = engine->dataDir / "site.json";
+    ExpectAlert("popup/message/unreachable", {{"SERVER", Global<SiteSettings>().serverUrl}, {"FILE", siteFile}});
+  }
+
   // Fills the fields that the form has, and presses its button.
   void Submit(const std::string& form, const std::string& name, const std::string& email, const std::string& password) {
     for (const auto& [field, text] : {std::pair{"/name", name}, {"/email", email}, {"/password", password}}) {
@@ -47,10 +53,10 @@ class AccountScreenTest : public UiTest {
   }
 
   // Also closes the alert.
-  void ExpectAlert(const std::string& term) {
+  void ExpectAlert(const std::string& term, Localisation::Parameters parameters = {}) {
     Settle();
     ASSERT_TRUE(ui->IsVisible("alertMessage")) << term;
-    EXPECT_EQ(ui->Text("alertMessage"), Localisation::Text(term));
+    EXPECT_EQ(ui->Text("alertMessage"), Localisation::Text(term, parameters));
     EXPECT_EQ(ui->Text("alertPositive"), "Ok");
     EXPECT_FALSE(ui->IsVisible("loadingPanel"));
     Click("alertPositive");

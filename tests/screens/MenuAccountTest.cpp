@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "AccountScreenTest.h"
 #include "data/database/DBScore.h"
 #include "support/AnalyticsEvents.h"
@@ -82,6 +84,26 @@ TEST_F(MenuAccountTest, AFailedFacebookLoginLeavesTheGuest) {
   EXPECT_THAT(ui->Text("alertMessage"), HasSubstr("your Facebook account"));
   Click("alertPositive");
   ExpectAlert("popup/message/facebookconnect");
+  EXPECT_TRUE(TezUser::Instance().IsAnonymous());
+}
+
+TEST_F(MenuAccountTest, TheBackKeyAbandonsAFacebookLoginThatWaitsForTheBrowser) {
+  Global<SiteSettings>().facebookAppId = "1";
+  Global<SiteSettings>().facebookAuthorizeUrl = "https://facebook.example/authorize";
+  Global<SiteSettings>().facebookTokenUrl = "https://facebook.example/token";
+  EnterAsGuest();
+  Click("settingsSignUpButton");
+  waitsForWorkers = false;
+  Click("facebook");
+  for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       !ui->IsVisible("loadingCancel") && std::chrono::steady_clock::now() < giveUp;) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(ui->IsVisible("loadingCancel"));
+  PressBack();
+  ExpectAlert("popup/message/facebookconnect");
+  EXPECT_TRUE(ui->IsVisible("registerPanel"));
   EXPECT_TRUE(TezUser::Instance().IsAnonymous());
 }
 

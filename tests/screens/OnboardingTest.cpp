@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "AccountScreenTest.h"
 #include "data/models/TezGame.h"
 #include "platform/device/Notifications.h"
@@ -93,7 +95,7 @@ TEST_F(OnboardingTest, AnswersOutlastAFailedSignUpAndARestart) {
   Launch(*this);
   Answer({"", "", "", "", "", "02"});
   Click("later");
-  ExpectAlert("popup/message/error");
+  ExpectUnreachable();
 
   Relaunch();
   Launch(*this);
@@ -105,6 +107,52 @@ TEST_F(OnboardingTest, AnswersOutlastAFailedSignUpAndARestart) {
   Settle();
   ASSERT_TRUE(Document().IsValid());
   EXPECT_THAT(Document().onboardingAnswers.back(), ElementsAre(true, false, true));
+}
+
+TEST_F(OnboardingTest, AServerThatCannotBeTrustedOrReachedSaysWhereItIsSet) {
+  const std::string certificate = scratch.path / "certificate.pem";
+  const std::string key = scratch.path / "key.pem";
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
+                         "-addext subjectAltName=IP:127.0.0.1 -out " +
+                         certificate + " -keyout " + key + " 2>/dev/null")
+                            .c_str()),
+            0);
+  ServerProcess server(scratch.path / "server");
+  ASSERT_TRUE(server.Start({"--certificate", certificate, "--key", key})) << server.Log();
+
+  const std::string untrusted = server.url;
+  const std::string elsewhere = "http://192.0.2.1:8080";
+  const std::string closed = "http://127.0.0.1:1";
+  for (const std::string& url : {untrusted, elsewhere, closed}) {
+    Relaunch();
+    Global<SiteSettings>().serverUrl = url;
+    Launch(*this);
+    // The answers are kept after the first time.
+    if (url == untrusted) SkipQuestionnaire(*this);
+    for (const char* language : {"en", "fr"}) {
+      Localisation::SetLanguage(language);
+      Click("later");
+      Settle();
+      if (url == untrusted) Look(std::string("onboarding-untrusted-") + language);
+      ExpectUnreachable();
+    }
+    Localisation::SetLanguage("en");
+    EXPECT_EQ(Screen(), "onboardingSignUp") << url;
+  }
+
+  // A known player still plays offline.
+  Relaunch();
+  Global<SiteSettings>().serverCertificateFile = certificate;
+  Global<SiteSettings>().serverUrl = untrusted;
+  Launch(*this);
+  Click("later");
+  Settle();
+  Step();
+  ASSERT_EQ(Scene(), "TezRoot");
+  Relaunch();
+  Global<SiteSettings>().serverUrl = untrusted;
+  Launch(*this);
+  EXPECT_EQ(Scene(), "TezRoot");
 }
 
 TEST_F(OnboardingTest, TheBackKeyRetracesTheWay) {
@@ -250,6 +298,36 @@ TEST_F(OnboardingTest, FacebookIsOfferedOnlyWhereItIsSetUp) {
   Click("logIn");
   Click("facebook");
   ExpectAlert("popup/message/facebookconnect");
+}
+
+TEST_F(OnboardingTest, AFacebookLoginLeftInTheBrowserCanBeAbandonedAtOnce) {
+  SiteSettings& site = Global<SiteSettings>();
+  site.facebookAppId = "1";
+  site.facebookAuthorizeUrl = "https://facebook.example/authorize";
+  site.facebookTokenUrl = "https://facebook.example/token";
+  Localisation::SetLanguage("it");
+  Launch(*this);
+  SkipQuestionnaire(*this);
+  // The browser never answers, and the frames must not wait for it.
+  waitsForWorkers = false;
+  const auto await = [this](const char* name) {
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         !ui->IsVisible(name) && std::chrono::steady_clock::now() < giveUp;) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return ui->IsVisible(name);
+  };
+  for (const std::string way : {"the back key", "loadingCancel", "loadingBack"}) {
+    Click("facebook");
+    ASSERT_TRUE(await("loadingCancel")) << way;
+    if (way == "loadingCancel") Look("onboarding-facebook-browser-it");
+    way == "the back key" ? PressBack() : Click(way);
+    ASSERT_TRUE(await("alertMessage")) << way;
+    ExpectAlert("popup/message/facebookconnect");
+    EXPECT_EQ(Screen(), "onboardingSignUp") << way;
+  }
+  Localisation::SetLanguage("en");
 }
 
 TEST_F(OnboardingTest, TheSignUpLockOutlastsARestart) {

@@ -25,6 +25,7 @@ void AuthManager::Awake() {
 
   TrainingDataManager::Instance()->isAuthenticated = [self = Weak(*this)] { return self && self->IsAuthenticated(); };
   AnalyticsManager::Instance()->isFacebookInitialized = [] { return Global<Facebook>().IsInitialized(); };
+  TezUser::Instance().FinishSignOut();
 }
 
 void AuthManager::AnonymousSignUp(const TezResponseAction& action) { AuthStrategyAnonymous().SignUp({}, action); }

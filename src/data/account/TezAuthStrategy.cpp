@@ -20,9 +20,10 @@ std::shared_ptr<const TezAuthStrategy> TezAuthStrategy::CreateInstance(std::stri
 void TezAuthStrategy::ResetBrainCloud() { AuthManager::Client().storedIds = {}; }
 
 void TezAuthStrategy::SignOut(const TezResponseAction& action) const {
-  if (!TezUser::Instance().SignOut())
-    return action.InvokeError({TezErrorType::Unknown, "the device could not be wiped"});
-  AuthManager::Client().Logout(GetResponse<TezResponseSignedOut>(action));
+  TezUser::Instance().SignOut([action](bool wiped) {
+    if (!wiped) return action.InvokeError({TezErrorType::Unknown, "the device could not be wiped"});
+    AuthManager::Client().Logout(GetResponse<TezResponseSignedOut>(action));
+  });
 }
 
 void TezAuthStrategy::BeginSignUp() const {

@@ -1,5 +1,10 @@
 #include "data/account/TezUser.h"
 
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "core/CompressedText.h"
 #include "data/cloud/TezBCEntityUtility.h"
 #include "data/database/DBScore.h"
 #include "data/database/DBTraining.h"
@@ -97,14 +102,56 @@ void TezUser::UserSignIn(const TezResponseAction& action, const TezFollowUp& fol
   action.InvokeError(UserNotLoggedInError());
 }
 
-bool TezUser::SignOut() {
+void TezUser::SignOut(std::function<void(bool)> done) {
   // The rows go first. If it ends here the player is still signed in and the next sync brings them back, whereas rows
   // that outlasted the account would pass to the next one.
-  if (!DBScore::DeleteAll() || !DBTraining::DeleteAll()) return false;
+  if (!DBScore::DeleteAll() || !DBTraining::DeleteAll()) return done(false);
 
+  Global<SecretStore>().Wipe([this, done = std::move(done)](bool wiped) {
+    if (!wiped) return done(false);
+    // Again, for the rows that a reply may have brought meanwhile. If they stay, so does the note of the wipe.
+    const bool rowsGone = DBScore::DeleteAll() && DBTraining::DeleteAll();
+    if (ForgetDocuments() && rowsGone) Global<SecretStore>().EndWipe();
+    done(true);
+  });
+}
+
+void TezUser::FinishSignOut() {
+  SecretStore& secrets = Global<SecretStore>();
+  if (secrets.IsWiping()) {
+    CustomDebug::LogWarning("finishing a sign-out that was cut short");
+    if (!DBScore::DeleteAll() || !DBTraining::DeleteAll() || !ForgetDocuments()) return;
+  } else if (HoldsSecrets() && NamesNoProfile()) {
+    // An earlier version wiped the documents first. Their account is gone, so whatever it left is the departed one's.
+    CustomDebug::LogWarning("dropping what a sign-out left behind");
+    if (!DBScore::DeleteAll() || !DBTraining::DeleteAll()) return;
+  } else {
+    return;
+  }
+  secrets.Wipe([](bool wiped) {
+    if (wiped) Global<SecretStore>().EndWipe();
+  });
+}
+
+bool TezUser::HoldsSecrets() {
+  return std::ranges::any_of(std::array{kPassword, kSessionId, kFacebookToken},
+                             [](const char* name) { return Global<SecretStore>().Holds(name); });
+}
+
+bool TezUser::NamesNoProfile() {
+  // A document that cannot be read may still be the player's, and so proves nothing.
+  const Preferences& store = Preferences::Instance();
+  const std::string key(TezUserModel::kModelKey);
+  if (!store.HasKey(key)) return true;
+  const auto stored = nlohmann::json::parse(Decompress(store.GetString(key)).value_or(""), nullptr, false);
+  if (!stored.is_object() || stored.contains("sessionId")) return false;
+  const nlohmann::json profileId = stored.value("profileId", nlohmann::json());
+  return profileId.is_null() || profileId == "";
+}
+
+bool TezUser::ForgetDocuments() {
   Preferences::Instance().DeleteAll();
-  Preferences::Instance().Flush();
-  for (const char* name : {kPassword, kSessionId, kFacebookToken}) Global<SecretStore>().Set(name, "");
+  const bool forgotten = Preferences::Instance().Flush();
 
   ResetModel(std::nullopt);
   if (auto* training = TrainingDataManager::Instance()) training->ResetModel(std::nullopt);
@@ -117,7 +164,7 @@ bool TezUser::SignOut() {
   TezGameModel& settings = TezGame::Instance().model;
   settings.didShowWelcome = false;
   settings.didRecalculateDifficultyLevel = false;
-  return true;
+  return forgotten;
 }
 
 void TezUser::ResetModel(std::optional<TezUserModel> newModel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,8 +79,14 @@ class TezUser {
 
   // Signs in again by the stored method.
   void UserSignIn(const TezResponseAction& action, const TezFollowUp& followUp) const;
-  // Wipes every trace of the account from this device. False, leaving the player signed in, when the disk refuses.
-  bool SignOut();
+  // Wipes every trace of the account from this device, and then says whether it could. The secrets go in one write
+  // before the documents, so that a crash at any moment leaves either the whole account or none of its secrets; and
+  // what it then leaves of the account is wiped by FinishSignOut at the next start. False, with the player still
+  // signed in, when the disk refuses.
+  void SignOut(std::function<void(bool wiped)> done);
+  // At start-up, before the account is read: ends a wipe that a crash cut short, and drops secrets that belong to no
+  // stored account.
+  void FinishSignOut();
 
   void SaveModel() { model.Save(true); }
   // Saves the given document, or a fresh one, in place of this one.
@@ -88,6 +95,12 @@ class TezUser {
   TezUserModel model = TezUserModel::Load(true);
 
  private:
+  // The documents and the settings owed to the next player. False when the disk kept them.
+  bool ForgetDocuments();
+  static bool HoldsSecrets();
+  // Whether the stored account document is absent, or is readable and names no profile.
+  static bool NamesNoProfile();
+
   template <class T>
   void StoreSecret(const char* name, const std::string& value, std::optional<T> TezUserModel::*legacyCopy);
 };

@@ -44,9 +44,10 @@ void Preferences::DeleteAll() {
   SaveChanges();
 }
 
-void Preferences::Flush() {
+bool Preferences::Flush() {
   SaveChanges();
   file.Flush();
+  return unsavedKeys.empty();
 }
 
 void Preferences::SaveChanges() {

@@ -26,8 +26,8 @@ class Preferences {
   void SetString(const std::string& key, std::string value);
   void DeleteKey(const std::string& key);
   void DeleteAll();
-  // Waits for the disk. Only a power cut makes a difference.
-  void Flush();
+  // Waits for the disk. Only a power cut makes a difference. False when a change is still unsaved.
+  bool Flush();
 
  private:
   void SaveChanges();

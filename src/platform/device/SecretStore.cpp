@@ -91,6 +91,62 @@ std::optional<std::string> SecretStore::Store(const std::string& name, const std
   return std::nullopt;
 }
 
+void SecretStore::Wipe(std::function<void(bool)> done) {
+  worker.Run([this](const std::stop_token& stop) { return StoreWipe(stop); },
+             [this, done = std::move(done)](bool wiped) {
+               if (wiped) entries = {{kWipeNote, ""}};
+               if (!wiped) TellPlayer(StorageProblem::Unwritable, sealedFile, "the secrets could not be wiped");
+               if (done) done(wiped);
+             });
+}
+
+bool SecretStore::StoreWipe(const std::stop_token& stop) {
+  // The keyring's entries, including those that an earlier wipe left there.
+  std::string inKeyring = toStore.contains(kWipeNote) ? toStore[kWipeNote].value_or("") : "";
+  for (const auto& [name, value] : toStore) {
+    if (!value) inKeyring += name + '\n';
+  }
+  const Entries note = {{kWipeNote, inKeyring}};
+  try {
+    WriteFile(note);
+  } catch (const std::runtime_error& failure) {
+    // A full disk still lets the file go, with every value in it. Only the note is lost, and with it the chance to
+    // finish after a crash.
+    EngineLog::Write(LogLevel::Warning, "The note of a wipe could not be written: " + std::string(failure.what()));
+    std::error_code error;
+    std::filesystem::remove(sealedFile, error);
+    if (error) return false;
+  }
+  stored = toStore = note;
+
+  std::string remaining;
+  for (std::size_t start = 0, end = 0; (end = inKeyring.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string name = inKeyring.substr(start, end - start);
+    if (!(keyring && keyring->Delete(name, stop))) remaining += name + '\n';
+  }
+  if (!remaining.empty()) EngineLog::Write(LogLevel::Warning, "The keyring still holds entries of a wiped account");
+  return true;
+}
+
+void SecretStore::EndWipe() {
+  entries.erase(kWipeNote);
+  worker.Run(
+      [this](const std::stop_token&) -> std::optional<std::string> {
+        toStore.erase(kWipeNote);
+        try {
+          if (toStore != stored) WriteFile(toStore);
+        } catch (const std::runtime_error& failure) {
+          return failure.what();
+        }
+        stored = toStore;
+        return std::nullopt;
+      },
+      [](const std::optional<std::string>& problem) {
+        // The note stays, and the next start wipes again: that costs nothing.
+        if (problem) EngineLog::Write(LogLevel::Warning, "The note of a wipe stays: " + *problem);
+      });
+}
+
 SecretStore::Entries SecretStore::ReadFile() const {
   const std::string sealed = ReadAll(sealedFile);
   if (sealed.empty()) return {};

@@ -30,8 +30,20 @@ class SecretStore {
   // Get sees the value at once; `done` hears whether it was stored. If not, the player is told, and it is
   // stored along with the next. The empty value deletes the entry.
   void Set(const std::string& name, const std::string& value, std::function<void(bool stored)> done = {});
+  // Whether there is such an entry, loaded or not.
+  bool Holds(const std::string& name) const { return entries.contains(name); }
+
+  // Forgets every entry in one durable write of the file, which also notes that a wipe is under way, and then deletes
+  // them from the keyring. `done` hears whether the file was written; until then Get still sees the old values. The
+  // note outlives the process until EndWipe, so that a start after a crash can see the wipe and finish it.
+  void Wipe(std::function<void(bool wiped)> done);
+  bool IsWiping() const { return Holds(kWipeNote); }
+  void EndWipe();
 
  private:
+  // Not a name that the game gives an entry. Its value lists the entries still to be deleted from the keyring.
+  static constexpr char kWipeNote[] = "(wipe under way)";
+
   // None stands for "in the keyring".
   using Entries = std::map<std::string, std::optional<std::string>>;
 
@@ -40,6 +52,8 @@ class SecretStore {
   void WriteFile(const Entries& content) const;
   // What went wrong, if anything.
   std::optional<std::string> Store(const std::string& name, const std::string& value, const std::stop_token& stop);
+  // Whether the file no longer holds any value.
+  bool StoreWipe(const std::stop_token& stop);
 
   const std::filesystem::path sealedFile;
   const std::filesystem::path keyFile;

@@ -50,7 +50,6 @@ class BrowserLogin {
     QOAuthHttpServerReplyHandler listener(QHostAddress::LocalHost,
                                           QString::fromStdString(settings.facebookRedirectPort).toUShort());
     if (!listener.isListening()) return {.error = "the port for the browser's answer is taken"};
-    listener.setCallbackText(QString::fromStdString(farewell).toHtmlEscaped());
 
     QNetworkAccessManager network;
     network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -65,9 +64,17 @@ class BrowserLogin {
     QObject::connect(&flow, &QAbstractOAuth::authorizeWithBrowser, &loop, [this](const QUrl& url) {
       engine.Post([address = url.toEncoded().toStdString()] { Links::Instance().OpenWeb(address); });
     });
+    // The page that the browser shows next says whether the answer was taken.
     QObject::connect(&listener, &QAbstractOAuthReplyHandler::callbackReceived, &loop, [&](const QVariantMap& answer) {
-      if (answer["state"] != flow.state() || !answer.contains("error")) return;
-      end(answer["error"] == "access_denied" ? "" : answer["error"].toString());
+      const bool ours = answer["state"] == flow.state();
+      const bool declined = ours && answer["error"] == "access_denied";
+      const bool accepted = ours && answer.contains("code") && !answer.contains("error");
+      listener.setCallbackText(QString::fromStdString(accepted   ? farewell
+                                                      : declined ? cancelled
+                                                                 : refused)
+                                   .toHtmlEscaped());
+      if (!ours || !answer.contains("error")) return;
+      end(declined ? "" : answer["error"].toString());
     });
     // The flow is silent about a failed exchange, so look at it once it has seen the reply.
     QObject::connect(
@@ -113,6 +120,8 @@ class BrowserLogin {
   const SiteSettings settings = Global<SiteSettings>();
   const FacebookGraph graph = Http::ConfiguredFacebookGraph();
   const std::string farewell = Localisation::Text("facebook/backtogame");
+  const std::string cancelled = Localisation::Text("facebook/cancelled");
+  const std::string refused = Localisation::Text("facebook/refused");
   Engine& engine = Engine::Current();
 };
 
@@ -127,11 +136,26 @@ void Facebook::Init(std::function<void()> done) {
 
 void Facebook::LogInWithReadPermissions(std::vector<std::string> permissions,
                                         std::function<void(const LoginResult&)> done) {
-  worker.Run([login = BrowserLogin(std::move(permissions))](const std::stop_token& stop) { return login.Run(stop); },
-             [this, done = std::move(done)](const LoginResult& result) {
-               current = result.token;
-               done(result);
-             });
+  auto own = std::make_shared<std::stop_source>();
+  cancel = own;
+  loggingInChanged.Emit(true);
+  const auto run = [login = BrowserLogin(std::move(permissions)), own](const std::stop_token& stop) {
+    const std::stop_callback relay(stop, [own] { own->request_stop(); });
+    LoginResult result = login.Run(own->get_token());
+    return own->stop_requested() ? LoginResult() : result;
+  };
+  worker.Run(run, [this, own, done = std::move(done)](const LoginResult& result) {
+    current = result.token;
+    if (cancel == own) {
+      cancel.reset();
+      loggingInChanged.Emit(false);
+    }
+    done(result);
+  });
+}
+
+void Facebook::CancelLogin() {
+  if (cancel) cancel->request_stop();
 }
 
 }  // namespace tez

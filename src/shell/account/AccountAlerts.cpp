@@ -1,6 +1,8 @@
 #include "shell/account/AccountAlerts.h"
 
 #include "platform/device/Localisation.h"
+#include "platform/device/SiteSettings.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Alert.h"
 
 namespace tez {
@@ -11,8 +13,15 @@ void ShowAlert(std::string_view messageTerm, std::string_view titleTerm) {
 }
 
 void ShowError(const TezErrorData& error, const ErrorTerms& terms) {
-  const auto known = terms.find(error.Type());
-  ShowAlert(known != terms.end() ? known->second : "popup/message/error");
+  if (const auto known = terms.find(error.Type()); known != terms.end()) return ShowAlert(known->second);
+  // Trying again does not mend a wrong address or an untrusted certificate, so the player is told where they are set.
+  // Without a server the accounts live on this computer, and its disk has alerts of its own.
+  const std::string& server = Global<SiteSettings>().serverUrl;
+  if (error.Type() != TezErrorType::NetworkTimedOut || server.empty()) return ShowAlert("popup/message/error");
+  const std::filesystem::path siteFile = Engine::Current().dataDir / "site.json";
+  Alerts::Instance().Show(
+      {.message = Localisation::Text("popup/message/unreachable", {{"SERVER", server}, {"FILE", siteFile.string()}}),
+       .positive = {"Ok"}});
 }
 
 }  // namespace tez

@@ -23,7 +23,7 @@ AccountForms::AccountForms(Component& owner, const Widget& scene, AccountPlace p
       passwordResetPanel(owner, {scene, "screens"}),
       owner(owner),
       place(place),
-      loadingPanel(owner, {scene, "overlay"}, "LoadingPanel") {}
+      loadingPanel(owner, {scene, "overlay"}) {}
 
 std::optional<EmailCredential> AccountForms::CheckSignUp() {
   EmailCredential credential = registerPanel->Credential();

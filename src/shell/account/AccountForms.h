@@ -6,6 +6,7 @@
 
 #include "data/account/TezResponseData.h"
 #include "shell/account/FormPanels.h"
+#include "shell/account/LoadingPanel.h"
 #include "shell/panels/LazyPanel.h"
 
 namespace tez {
@@ -29,6 +30,10 @@ class AccountForms {
   TezResponseAction BeginRequest(std::function<void()> succeeded, TezResponseAction::Error failed);
   void HideLoading() { loadingPanel.Hide(); }
   bool IsLoading() const { return loadingPanel.IsVisible(); }
+  // What the back key does while the overlay shows: it abandons a login that waits for the browser.
+  void CancelLogin() const {
+    if (const LoadingPanel* overlay = loadingPanel.IfLoaded()) overlay->Cancel();
+  }
 
   void ResetInputFields() const;
   void HideForms();
@@ -42,7 +47,7 @@ class AccountForms {
 
   Component& owner;
   AccountPlace place;
-  LazyPanel<TezPanel> loadingPanel;
+  LazyPanel<LoadingPanel> loadingPanel;
 };
 
 // The method is "Anonymous", "Email" or "Facebook".

@@ -28,7 +28,10 @@ void AccountScreens::ShowLogIn() {
 }
 
 bool AccountScreens::HandleBack() {
-  if (forms.IsLoading()) return true;
+  if (forms.IsLoading()) {
+    forms.CancelLogin();
+    return true;
+  }
   const bool wasOpen = forms.registerPanel.IsVisible() || forms.loginPanel.IsVisible();
   forms.HideForms();
   return wasOpen;

@@ -101,7 +101,7 @@ void TezOnboardingUIController::ShowForm(EmailForm& form) {
 }
 
 void TezOnboardingUIController::OnBackPressed() {
-  if (forms.IsLoading()) return;
+  if (forms.IsLoading()) return forms.CancelLogin();
   if (tosppPanel.IsVisible()) {
     tosppPanel.Hide();
   } else if (forms.registerPanel.IsVisible()) {
