@@ -146,7 +146,8 @@ struct Departed {
 class SignOutKillTest : public testing::Test {
  protected:
   SignOutKillTest() {
-    EXPECT_TRUE(server.Start()) << server.Log();
+    // Every life signs up afresh from the one loopback address.
+    EXPECT_TRUE(server.Start({"--sign-ups-per-address", "1000"})) << server.Log();
     link.emplace(server.url);
     std::filesystem::create_directories(dataDir);
     std::ofstream(dataDir / "site.json") << nlohmann::json({{"serverUrl", link->url}, {"keyring", "off"}});
