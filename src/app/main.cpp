@@ -55,6 +55,8 @@ void Describe(CLI::App& command, Options& options) {
 }
 
 int Play(const Options& options, char** argv) {
+  // While Qt comes up.
+  Localisation::ReadAhead();
   const DataDirectory directory(options.dataDir.empty() ? DataDirectory::Default() : options.dataDir);
   int argumentsForQt = 1;
   const QGuiApplication application(argumentsForQt, argv);
