@@ -34,8 +34,11 @@ int RunMainLoop(Engine& engine) {
   Window& window = Window::Instance();
   window.setIcon(QPixmap::fromImage(Artwork::Instance().SpriteImage("logo", {128, 128}, qRgb(255, 255, 255))));
   ShrinkToScreen(window);
-  // The first picture shows the first scene.
-  engine.RunFrame();
+  // The first picture shows the screen that the start-up routes to, which takes it a few frames.
+  constexpr int kMostFramesBeforeShowing = 4;
+  for (int frame = 0; frame < kMostFramesBeforeShowing && (frame == 0 || engine.IsStarting()); ++frame) {
+    engine.RunFrame();
+  }
   window.show();
   FrameDriver driver(engine, window);
   Speaker speaker;
