@@ -2,23 +2,17 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QOpenGLContext>
 #include <QScreen>
 
 #include "platform/qt/Artwork.h"
 #include "platform/qt/FrameDriver.h"
+#include "platform/qt/RendererChoice.h"
 #include "platform/qt/Speaker.h"
 #include "platform/qt/Window.h"
 #include "platform/scene/Engine.h"
 
 namespace tez {
 namespace {
-
-// Qt itself gives up on a machine without OpenGL.
-void ChooseRenderer() {
-  if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) return;
-  if (!QOpenGLContext().create()) QQuickWindow::setSceneGraphBackend("software");
-}
 
 void ShrinkToScreen(QWindow& window) {
   constexpr int kTitleBar = 48;
