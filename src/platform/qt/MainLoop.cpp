@@ -14,10 +14,9 @@
 namespace tez {
 namespace {
 
-void ShrinkToScreen(QWindow& window) {
+void ShrinkToScreen(Window& window) {
   constexpr int kTitleBar = 48;
-  const QSize room = window.screen()->availableSize() - QSize(0, kTitleBar);
-  if (window.height() > room.height()) window.resize(window.size().scaled(room, Qt::KeepAspectRatio));
+  window.ShrinkTo(window.screen()->availableSize() - QSize(0, kTitleBar));
 }
 
 }  // namespace

@@ -134,6 +134,12 @@ void Window::Preload(std::string_view file) {
                     canvas);
 }
 
+void Window::ShrinkTo(const QSize& room) {
+  if (height() <= room.height()) return;
+  resize(size().scaled(room, Qt::KeepAspectRatio));
+  LayOut();
+}
+
 QQuickItem* Window::Create(const QString& file, QQuickItem& parent) {
   QQmlComponent component(&qml, SceneUrl(file));
   auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(qml.rootContext())) : nullptr;
