@@ -6,7 +6,6 @@
 #include "data/training/TrainingDataManager.h"
 #include "platform/online/Facebook.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/PreloadScene.h"
 #include "shell/device/CameraAspectRatio.h"
 #include "shell/device/ForceOrientation.h"
 
@@ -17,7 +16,6 @@ namespace {
 class TezStartupController final : public Component {
   void Awake() override {
     Engine::Current().targetFrameRate = 60;
-    for (const char* file : {"TezRoot", "MenuTabs", "MainTab"}) PreloadScene(file);
     FirebaseManager::Instance()->Initialize();
     AnalyticsManager::Instance()->Initialize();
     AuthManager::Instance()->Initialize();
