@@ -36,7 +36,7 @@ TEST(RendererChoiceTest, OnlyAGraphicsCardKeepsOpenGLAndThePlayersChoiceAlwaysSt
 
 struct RendererChoiceOnScreenTest : UiTest {};
 
-TEST_F(RendererChoiceOnScreenTest, TheMachineIsFoundWithoutMakingAContext) {
+TEST_F(RendererChoiceOnScreenTest, OffscreenNoDisplayServerIsAsked) {
   const RenderingMachine machine = ThisMachine();
   EXPECT_EQ(machine.platform, "offscreen");
   EXPECT_FALSE(machine.displayRendersDirectly.has_value()) << "only an X11 display is asked";
