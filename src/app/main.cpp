@@ -58,6 +58,8 @@ int Play(const Options& options, char** argv) {
   const DataDirectory directory(options.dataDir.empty() ? DataDirectory::Default() : options.dataDir);
   int argumentsForQt = 1;
   const QGuiApplication application(argumentsForQt, argv);
+  // While the window comes up. Not before the application, whose thread must be the first to use Qt.
+  Localisation::ReadAhead();
   Engine engine({.dataDir = directory.path});
   if (!options.server.empty()) Global<SiteSettings>().serverUrl = options.server;
   Desktop desktop;

@@ -3,6 +3,7 @@
 #include "MenuScreenTest.h"
 #include "catalogue/TezEvent.h"
 #include "catalogue/TezGameData.h"
+#include "data/account/AuthManager.h"
 #include "data/account/TezUser.h"
 #include "data/models/TezUserInfo.h"
 #include "platform/device/Notifications.h"
@@ -39,6 +40,36 @@ TEST_F(MenuTest, OnlyTheFirstVisitIsWelcomedAndTracked) {
   EXPECT_THAT(Notifications::Instance().Scheduled(), testing::IsEmpty());
   EXPECT_TRUE(Settings().didShowFirstPermissions);
   EXPECT_FALSE(engine->IsBusy());
+}
+
+TEST_F(MenuTest, ATapAsSoonAsTheMenuShowsFindsTheNewDaysTraining) {
+  ReachMainMenu(*this);
+  SkipGames(2);
+  const std::vector<TezTodaysGame> yesterday = Training().model.todaysGames;
+  engine->clock.SetUtc(UtcNow() + std::chrono::days(1));
+  Relaunch();
+  Open("TezStartup");
+  while (engine->IsStarting()) Step();
+
+  // The first picture: the silent sign-in has not even started.
+  ASSERT_EQ(engine->ActiveSceneName(), "TezRoot");
+  EXPECT_FALSE(AuthManager::Instance()->IsAuthenticated());
+  Click("startButton");
+  ASSERT_TRUE(ui->IsVisible("trainingTodayPanel"));
+  const std::vector<TezTodaysGame> today = Training().model.todaysGames;
+  EXPECT_FALSE(std::ranges::equal(today, yesterday, {}, &TezTodaysGame::gameType, &TezTodaysGame::gameType));
+  EXPECT_EQ(Training().model.state, TezTrainingState::Game1);
+  EXPECT_EQ(ui->Text("trainingGameName"), NameOf(today[0].gameType));
+
+  Settle();
+  Step();
+  EXPECT_TRUE(AuthManager::Instance()->IsAuthenticated());
+  EXPECT_EQ(engine->ActiveSceneName(), "TezRoot");
+  EXPECT_TRUE(ui->IsVisible("trainingTodayPanel"));
+  EXPECT_TRUE(
+      std::ranges::equal(Training().model.todaysGames, today, {}, &TezTodaysGame::gameType, &TezTodaysGame::gameType))
+      << "the cloud's copy is yesterday's, and the new day's pick stands";
+  EXPECT_EQ(ui->Text("trainingGameName"), NameOf(today[0].gameType));
 }
 
 TEST_F(MenuTest, TheMainTabFollowsTheStreakTheWeekAndTheDay) {

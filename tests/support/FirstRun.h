@@ -5,9 +5,11 @@
 // A new player's way into the app, by clicks.
 namespace tez {
 
-// Starts the app, and waits until it has left the splash.
+// Starts the app, and waits until the silent sign-in, which starts once the first screen is up, has been answered.
 inline void Launch(UiTest& test) {
   test.Open("TezStartup");
+  while (test.engine->IsStarting()) test.Step();
+  test.Step();
   test.Settle();
   test.Step();
 }

@@ -87,15 +87,19 @@ std::vector<DBTraining> DBTraining::Data() {
 
 std::set<LocalDate> DBTraining::Dates() { return DatesOf(Data()); }
 
-int DBTraining::CalculateStreak() {
-  const std::set<LocalDate> dates = Dates();
-  const int streak = DBTrainingUtility::Streak(dates, Calendar::Today());
-  if (streak == 0 && !dates.empty()) Purge();
-  return streak;
-}
+int DBTraining::CalculateStreak() { return StreakAndWeek().streak; }
 
 std::array<bool, 7> DBTraining::WeekdayAnalysis() {
   return DBTrainingUtility::WeekdayAnalysis(Dates(), Calendar::Today());
+}
+
+DBTraining::Week DBTraining::StreakAndWeek() {
+  const std::set<LocalDate> dates = Dates();
+  const LocalDate today = Calendar::Today();
+  const Week week{DBTrainingUtility::Streak(dates, today), DBTrainingUtility::WeekdayAnalysis(dates, today)};
+  // Only what lies before this week goes.
+  if (week.streak == 0 && !dates.empty()) Purge();
+  return week;
 }
 
 }  // namespace tez

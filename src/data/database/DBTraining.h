@@ -38,6 +38,12 @@ struct DBTraining {
   static int CalculateStreak();
   // The days trained this week, Sunday first.
   static std::array<bool, 7> WeekdayAnalysis();
+  // Both of the above from one read of the table.
+  struct Week {
+    int streak = 0;
+    std::array<bool, 7> trained{};
+  };
+  static Week StreakAndWeek();
 
   // Rows of one local day are the same training day.
   std::optional<LocalDate> Date() const;

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -38,8 +39,13 @@ Table LoadTable() {
   return table;
 }
 
+std::future<Table>& ReadingAhead() {
+  static std::future<Table> reading;
+  return reading;
+}
+
 const Table& AllTexts() {
-  static const Table table = LoadTable();
+  static const Table table = ReadingAhead().valid() ? ReadingAhead().get() : LoadTable();
   return table;
 }
 
@@ -84,6 +90,8 @@ std::string Text(std::string_view term, Parameters parameters) {
   for (const auto& [key, value] : parameters) Fill(text, key, value);
   return text;
 }
+
+void ReadAhead() { ReadingAhead() = std::async(std::launch::async, LoadTable); }
 
 std::vector<std::string> Terms() {
   std::vector<std::string> terms;

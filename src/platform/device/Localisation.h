@@ -34,6 +34,10 @@ using Parameters = std::initializer_list<std::pair<std::string_view, std::string
 // term is the empty text; an unknown one is logged as an error and stands for itself.
 std::string Text(std::string_view term, Parameters parameters = {});
 
+// Starts reading the texts on another thread, so that the first Text() need not wait for all of them. Once, before
+// any other use.
+void ReadAhead();
+
 std::vector<std::string> Terms();
 // Without any fallback: empty when that language lacks the term.
 std::string_view ExactText(std::string_view term, const Language& language);

@@ -2,11 +2,11 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QOpenGLContext>
 #include <QScreen>
 
 #include "platform/qt/Artwork.h"
 #include "platform/qt/FrameDriver.h"
+#include "platform/qt/RendererChoice.h"
 #include "platform/qt/Speaker.h"
 #include "platform/qt/Window.h"
 #include "platform/scene/Engine.h"
@@ -14,16 +14,9 @@
 namespace tez {
 namespace {
 
-// Qt itself gives up on a machine without OpenGL.
-void ChooseRenderer() {
-  if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) return;
-  if (!QOpenGLContext().create()) QQuickWindow::setSceneGraphBackend("software");
-}
-
-void ShrinkToScreen(QWindow& window) {
+void ShrinkToScreen(Window& window) {
   constexpr int kTitleBar = 48;
-  const QSize room = window.screen()->availableSize() - QSize(0, kTitleBar);
-  if (window.height() > room.height()) window.resize(window.size().scaled(room, Qt::KeepAspectRatio));
+  window.ShrinkTo(window.screen()->availableSize() - QSize(0, kTitleBar));
 }
 
 }  // namespace
@@ -34,8 +27,11 @@ int RunMainLoop(Engine& engine) {
   Window& window = Window::Instance();
   window.setIcon(QPixmap::fromImage(Artwork::Instance().SpriteImage("logo", {128, 128}, qRgb(255, 255, 255))));
   ShrinkToScreen(window);
-  // The first picture shows the first scene.
-  engine.RunFrame();
+  // The first picture shows the screen that the start-up routes to, which takes it a few frames.
+  constexpr int kMostFramesBeforeShowing = 4;
+  for (int frame = 0; frame < kMostFramesBeforeShowing && (frame == 0 || engine.IsStarting()); ++frame) {
+    engine.RunFrame();
+  }
   window.show();
   FrameDriver driver(engine, window);
   Speaker speaker;

@@ -2,7 +2,6 @@
 
 #include "platform/qt/WidgetState.h"
 #include "platform/qt/Window.h"
-#include "platform/ui/PreloadScene.h"
 
 namespace tez {
 namespace {
@@ -13,8 +12,6 @@ void ReleaseAll(const QQuickItem& item) {
 }
 
 }  // namespace
-
-void PreloadScene(std::string_view file) { Window::Instance().Preload(file); }
 
 SceneView::SceneView(const Lifetime& owner, std::string_view file)
     : Widget(WidgetState::Of(Window::Instance().Load(file, nullptr))) {

@@ -129,9 +129,10 @@ QQuickItem& Window::Load(std::string_view file, QQuickItem* slot) {
   return *Create(QString::fromUtf8(file.data(), qsizetype(file.size())), slot ? *slot : *canvas);
 }
 
-void Window::Preload(std::string_view file) {
-  new QQmlComponent(&qml, SceneUrl(QString::fromUtf8(file.data(), qsizetype(file.size()))), QQmlComponent::Asynchronous,
-                    canvas);
+void Window::ShrinkTo(const QSize& room) {
+  if (height() <= room.height()) return;
+  resize(size().scaled(room, Qt::KeepAspectRatio));
+  LayOut();
 }
 
 QQuickItem* Window::Create(const QString& file, QQuickItem& parent) {

@@ -38,6 +38,8 @@ class Engine {
   void RunFrame();
   // False while frames would change nothing, so that the loop may slow down.
   bool IsBusy();
+  // True while a scene load or a component's Start is still to come: the scene is not complete yet.
+  bool IsStarting() const { return nextScene || !starting.empty(); }
 
   // Queues an action for the main thread's next frame. Safe to call from any thread.
   void Post(std::function<void()> action);

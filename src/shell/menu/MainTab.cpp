@@ -18,13 +18,14 @@ void MainTab::UpdateUI() {
 }
 
 void MainTab::UpdateWeek() {
-  const int streak = DBTraining::CalculateStreak();
-  currentStreakText.SetNumber(streak);
-  view.Set("streak", streak);
+  // One read of the table for both.
+  const DBTraining::Week week = DBTraining::StreakAndWeek();
+  currentStreakText.SetNumber(week.streak);
+  view.Set("streak", week.streak);
   view.Set("weekday", static_cast<int>(std::chrono::weekday(Calendar::Today()).c_encoding()));
 
   std::vector<Row> days;
-  for (const bool trained : DBTraining::WeekdayAnalysis()) days.push_back({{"trained", trained}});
+  for (const bool trained : week.trained) days.push_back({{"trained", trained}});
   trainDayStatus.SetRows(std::move(days));
   TezUIJuicePop::Execute(trainDayStatus.Parent());
 }

@@ -1,21 +1,21 @@
 #include "data/account/AuthManager.h"
+#include "data/account/TezUser.h"
 #include "data/analytics/AnalyticsManager.h"
 #include "data/cloud/FirebaseManager.h"
+#include "data/cloud/TezBCEntityUtility.h"
+#include "data/training/TrainingDataManager.h"
 #include "platform/online/Facebook.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/PreloadScene.h"
-#include "platform/ui/SceneView.h"
 #include "shell/device/CameraAspectRatio.h"
 #include "shell/device/ForceOrientation.h"
 
 namespace tez {
 namespace {
 
-// The first scene. Behind a splash it brings up the services, and finds out whether a player is signed in.
+// The first scene. It brings up the services and routes by the stored sign-in, within its first frames.
 class TezStartupController final : public Component {
   void Awake() override {
     Engine::Current().targetFrameRate = 60;
-    for (const char* file : {"TezRoot", "MenuTabs", "MainTab"}) PreloadScene(file);
     FirebaseManager::Instance()->Initialize();
     AnalyticsManager::Instance()->Initialize();
     AuthManager::Instance()->Initialize();
@@ -31,20 +31,41 @@ class TezStartupController final : public Component {
     StartAuth();
   }
 
-  void StartAuth() const {
-    const auto signedIn = [](const TezSuccessData&) { Engine::Current().LoadScene("TezRoot"); };
-    const auto failed = [](const TezErrorData& error) {
-      const bool playsOffline = error.Type() == TezErrorType::NetworkTimedOut;
-      Engine::Current().LoadScene(playsOffline ? "TezRoot" : "TezOnboarding");
-    };
-    AuthManager::Instance()->IsLoggedIn({*this, signedIn, failed});
+  // A known player goes to the menu at once, and the silent sign-in starts once it shows: it decides only whether the
+  // player stays there or, refused, goes on to the onboarding. A new player's check answers at once.
+  static void StartAuth() {
+    AuthManager& auth = *AuthManager::Instance();
+    if (TezUser::Instance().model.profileId.empty() || auth.IsAuthenticated()) {
+      return auth.IsLoggedIn({[](const TezSuccessData&) { Engine::Current().LoadScene("TezRoot"); }, RouteFailure});
+    }
+    Engine::Current().LoadScene("TezRoot");
+    WhenSceneStarted([] {
+      const auto synced = [](const TezSuccessData& reply) {
+        TezBCEntityUtility::Instance()->SyncResponse(reply);
+        // The menu came up before the cloud's documents, which may hold another day's training.
+        TrainingDataManager::Instance()->ResetTraining();
+      };
+      AuthManager& auth = *AuthManager::Instance();
+      auth.IsLoggedIn({auth, {}, RouteFailure}, TezResponseAction(auth, synced, {}));
+    });
+  }
+
+  // In the first frame after the new scene has started, which is after its first picture.
+  static void WhenSceneStarted(std::function<void()> action) {
+    Engine::Current().Post([action = std::move(action)]() mutable {
+      if (Engine::Current().IsStarting()) return WhenSceneStarted(std::move(action));
+      action();
+    });
+  }
+
+  // Offline, a known player plays on.
+  static void RouteFailure(const TezErrorData& error) {
+    if (error.Type() != TezErrorType::NetworkTimedOut) Engine::Current().LoadScene("TezOnboarding");
   }
 
   static void FBInitCallback() {
     CustomDebug::Log("FB: After Init, Is {}", Global<Facebook>().IsInitialized() ? "Initialized" : "Not Initialized");
   }
-
-  SceneView view{*this, "TezStartup"};
 };
 
 const Template kScene(

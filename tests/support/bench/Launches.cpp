@@ -1,5 +1,7 @@
 #include <QProcess>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "support/bench/Figures.h"
@@ -13,12 +15,13 @@ using namespace std::chrono_literals;
 constexpr int kLaunches = 15;
 constexpr auto kSettling = 5s;
 constexpr auto kIdling = 10s;
+constexpr auto kDisplayWait = 10s;
 
 // A program that has drawn the named item, or its first frame if there is no name.
 class Launch {
  public:
-  Launch(const QString& program, const QStringList& arguments, const QString& itemName) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  Launch(const QString& program, const QStringList& arguments, const QString& itemName,
+         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
     environment.insert("QT_PLUGIN_PATH", TEZ_PROBE_PLUGINS);
     environment.insert("QT_QPA_GENERIC_PLUGINS", "probe:" + itemName);
     process.setProcessEnvironment(environment);
@@ -47,15 +50,54 @@ class Launch {
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
   }
 
+  // In units of 2^20 bytes, shared libraries in full.
+  double ResidentMegabytes() const {
+    std::ifstream status("/proc/" + std::to_string(process.processId()) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("the game has ended by itself");
+  }
+
   double milliseconds = 0;
 
  private:
   QProcess process;
 };
 
-Launch LaunchToMenu(const std::filesystem::path& dataDir) {
-  return {TEZ_GAME_PROGRAM, {"--data-dir", QString::fromStdString(dataDir)}, "startButton"};
+Launch LaunchToMenu(const std::filesystem::path& dataDir,
+                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+  return {TEZ_GAME_PROGRAM, {"--data-dir", QString::fromStdString(dataDir)}, "startButton", environment};
 }
+
+// An X server of its own, on the first free display number, gone with this object.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    // Xvfb picks the number, and writes it to its standard output once it takes connections.
+    server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1200x24"});
+    const auto deadline = Now() + kDisplayWait;
+    while (!number.endsWith('\n')) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Now());
+      if (left.count() <= 0 || !server.waitForReadyRead(int(left.count()))) {
+        throw std::runtime_error("Xvfb did not come up: " + server.errorString().toStdString());
+      }
+      number += server.readAllStandardOutput();
+    }
+  }
+
+  ~VirtualDisplay() {
+    server.terminate();
+    if (!server.waitForFinished(int(std::chrono::milliseconds(kDisplayWait).count()))) server.kill();
+    server.waitForFinished();
+  }
+
+  QString Name() const { return ":" + QString::fromLatin1(number).trimmed(); }
+
+ private:
+  QProcess server;
+  QByteArray number;
+};
 
 }  // namespace
 
@@ -70,6 +112,19 @@ void MeasureStart(const std::filesystem::path& dataDir) {
   Report("start_ratio", Percentile(game, 50) / Percentile(bare, 50), "x");
   Report("start_menu_ms", Percentile(game, 50), "ms");
   Report("start_bare_ms", Percentile(bare, 50), "ms");
+}
+
+void MeasureVirtualDisplayMemory(const std::filesystem::path& dataDir) {
+  const VirtualDisplay display;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", display.Name());
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  // The renderer that the game chooses for itself.
+  environment.remove("QT_QUICK_BACKEND");
+  const Launch game = LaunchToMenu(dataDir, environment);
+  std::this_thread::sleep_for(kSettling);
+  Report("xvfb_rss_mb", game.ResidentMegabytes(), "MB");
+  Report("xvfb_menu_ms", game.milliseconds, "ms");
 }
 
 void MeasureIdling(const std::filesystem::path& dataDir) {

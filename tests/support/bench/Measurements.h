@@ -6,9 +6,11 @@
 // process of its own.
 namespace tez {
 
-// These two launch the game's own program.
+// These launch the game's own program.
 void MeasureStart(const std::filesystem::path& dataDir);
 void MeasureIdling(const std::filesystem::path& dataDir);
+// In a real window on a display server of its own, with the renderer that the game chooses.
+void MeasureVirtualDisplayMemory(const std::filesystem::path& dataDir);
 
 void MeasureFrames(const std::filesystem::path& dataDir);
 void MeasureTaps(const std::filesystem::path& dataDir);

@@ -25,6 +25,8 @@ Session::Session(const std::filesystem::path& dataDir) {
   sandbox.engine->LoadScene("TezStartup");
   RunUntil([this] { return ui->IsVisible("startButton"); }, "the menu");
   RunEffects();
+  // The silent sign-in runs behind the menu.
+  sandbox.Settle();
   if (!AuthManager::Instance()->IsAuthenticated()) throw std::runtime_error("the silent sign-in failed");
 }
 

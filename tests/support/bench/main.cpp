@@ -27,6 +27,7 @@ constexpr Line kLines[] = {
     {"peak_rss_mb", MeasurePeakMemory, "resident memory over a day's training"},
     {"rss_growth_mb", MeasureMemoryGrowth, "between the first and the third pass through all games"},
     {"idle_cpu_percent", MeasureIdling, "on the menu"},
+    {"xvfb_rss_mb", MeasureVirtualDisplayMemory, "resident memory on the menu in an Xvfb window, renderer as chosen"},
 };
 
 // A fresh process and fresh data, so that no line sees what another left behind.
@@ -55,7 +56,7 @@ int Run(int argc, char** argv) {
 
   CLI::App command(
       "Measures Tezmind with the software renderer at 540 x 960, no display and a year of play, and prints lines of "
-      "'name value unit'. All of them take a few minutes.",
+      "'name value unit'. Only xvfb_rss_mb starts a display server of its own. All of them take a few minutes.",
       "tezmind-bench");
   std::vector<std::string> wanted = names;
   std::filesystem::path dataDir;
