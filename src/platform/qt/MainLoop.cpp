@@ -4,12 +4,16 @@
 #include <QIcon>
 #include <QOpenGLContext>
 #include <QScreen>
+#include <cstdlib>
 
 #include "platform/qt/Artwork.h"
+#include "platform/qt/DesktopEntry.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/FrameDriver.h"
 #include "platform/qt/Speaker.h"
 #include "platform/qt/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Application.h"
 
 namespace tez {
 namespace {
@@ -29,6 +33,7 @@ void ShrinkToScreen(QWindow& window) {
 }  // namespace
 
 int RunMainLoop(Engine& engine) {
+  QGuiApplication::setDesktopFileName(kDesktopId);
   ChooseRenderer();
   QGuiApplication::setQuitOnLastWindowClosed(false);
   Window& window = Window::Instance();
@@ -39,6 +44,11 @@ int RunMainLoop(Engine& engine) {
   window.show();
   FrameDriver driver(engine, window);
   Speaker speaker;
+  const EndSignals endSignals;
+  const int status = QGuiApplication::exec();
+  if (status != EXIT_SUCCESS || Application::Instance().IsQuitRequested()) return status;
+  // Something else ended the event loop, and the game still goes to the background and syncs on its way out.
+  Application::Instance().RequestQuit();
   return QGuiApplication::exec();
 }
 
