@@ -16,6 +16,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/MainLoop.h"
 #include "platform/qt/RunningInstance.h"
+#include "platform/qt/WaylandSeat.h"
 #include "platform/scene/Engine.h"
 
 #ifdef TEZ_DEBUG_BUILD
@@ -72,6 +73,7 @@ int Play(const Options& options, char** argv) {
   const auto directory = ClaimOrRaise(options.dataDir.empty() ? DataDirectory::Default() : options.dataDir, argv);
   if (!directory) return EXIT_SUCCESS;
   int argumentsForQt = 1;
+  AvoidTextInputWithoutSeat();
   const QGuiApplication application(argumentsForQt, argv);
   Engine engine({.dataDir = directory->path});
   if (!options.server.empty()) Global<SiteSettings>().serverUrl = options.server;

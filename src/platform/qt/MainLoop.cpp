@@ -26,7 +26,12 @@ void ChooseRenderer() {
 
 void ShrinkToScreen(QWindow& window) {
   constexpr int kTitleBar = 48;
-  const QSize room = window.screen()->availableSize() - QSize(0, kTitleBar);
+  // Where the screen seems free of panels, as under Wayland, which does not say where they are.
+  constexpr int kPanelsPercent = 10;
+  const QScreen& screen = *window.screen();
+  QSize room = screen.availableSize();
+  if (screen.availableGeometry() == screen.geometry()) room.rheight() -= room.height() * kPanelsPercent / 100;
+  room.rheight() -= kTitleBar;
   if (window.height() > room.height()) window.resize(window.size().scaled(room, Qt::KeepAspectRatio));
 }
 
