@@ -63,6 +63,8 @@ class GameProcessTest : public testing::Test, public Sandbox {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_QUICK_BACKEND", "software");
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString((scratch.path / "config").string()));
+    // The scene graph's textures are still alive when a sanitized build exits, and the exit status is what counts here.
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     return environment;
   }
 
@@ -122,7 +124,7 @@ TEST_F(GameProcessTest, TheEndOfTheSessionEndsTheGameAsClosingTheWindowDoes) {
     kill(static_cast<pid_t>(game.processId()), signal);
     ASSERT_TRUE(game.waitForFinished(kPatienceMs)) << signal;
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << signal << Log();
-    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << signal;
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << signal << Log();
     // The reminders were handed over on the way out, to be shown after a restart too.
     EXPECT_EQ(PendingReminders().size(), 1) << signal << Log();
     EXPECT_EQ(AutostartEntries().size(), 1) << signal;
