@@ -126,13 +126,24 @@ TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
   const std::filesystem::path entry = Entries().front();
   EXPECT_EQ(entry.filename().string().substr(0, 30), "org.tezmind.Tezmind.Reminders-");
   // The computer goes down.
-  for (const int process : WaiterProcesses()) kill(process, SIGKILL);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
+  for (const int process : WaiterProcesses()) {
+    kill(process, SIGKILL);
+    // Dead, and so no longer holding its lock, once it is a zombie or gone.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          QFile status(QString("/proc/%1/stat").arg(process));
+          if (!status.open(QIODevice::ReadOnly)) return true;
+          const QByteArray line = status.readAll();
+          return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+        },
+        kPatienceMs));
+  }
 
   // Twice, as after a log-out that left a waiter running.
   RunAsTheDesktopWould(entry);
   RunAsTheDesktopWould(entry);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() >= 2; }, kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() >= 2; }, kPatienceMs))
+      << testing::PrintToString(service.shown);
   QTest::qWait(500);
   EXPECT_EQ(Waiters(), 1);
   EXPECT_THAT(service.shown, ElementsAre("First: now", "Second: soon"));

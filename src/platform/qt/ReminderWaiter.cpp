@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileSystemWatcher>
+#include <QSaveFile>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 #include "platform/qt/DesktopEntry.h"
 #include "platform/qt/ReminderAutostart.h"
@@ -45,6 +47,27 @@ bool ClaimSet(const QString& file) {
   return lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0;
 }
 
+// The progress through a set sits beside it, since rewriting the set itself could bring back one that the game has just
+// deleted. A progress file left without its set is harmless.
+constexpr const char* kShownSuffix = ".shown";
+
+std::optional<UtcTime> ShownUntil(const QString& file) {
+  QFile progress(file + kShownSuffix);
+  bool isNumber = false;
+  const Ticks::rep ticks = progress.open(QIODevice::ReadOnly) ? progress.readAll().trimmed().toLongLong(&isNumber) : 0;
+  return isNumber ? std::optional(UtcTime(Ticks(ticks))) : std::nullopt;
+}
+
+// Should it fail, a waiter started after a restart shows the last one again.
+void NoteShown(const QString& file, UtcTime shown) {
+  if (!QFile::exists(file)) return;
+  QSaveFile progress(file + kShownSuffix);
+  if (progress.open(QIODevice::WriteOnly)) {
+    progress.write(QByteArray::number(static_cast<qlonglong>(shown.time_since_epoch().count())));
+    static_cast<void>(progress.commit());
+  }
+}
+
 }  // namespace
 
 WaitOutcome WaitForReminders(const std::string& file, const std::string& autostartEntry) {
@@ -59,6 +82,7 @@ WaitOutcome WaitForReminders(const std::string& file, const std::string& autosta
     return WaitOutcome::Unreadable;
   }
   if (!ClaimSet(path)) return WaitOutcome::AlreadyWaited;
+  if (const auto shown = ShownUntil(path)) std::erase_if(*pending, [&](const auto& it) { return it.when <= *shown; });
 
   QEventLoop nap;
   QTimer alarm;
@@ -77,16 +101,16 @@ WaitOutcome WaitForReminders(const std::string& file, const std::string& autosta
       continue;
     }
     // Several are due after a long sleep, and one is enough.
+    const UtcTime shown = std::prev(firstLater)->when;
     Show(*std::prev(firstLater));
     pending->erase(pending->begin(), firstLater);
-    // The game deletes the file to cancel the set, and a rewrite must not bring it back. Should the rewrite fail, a
-    // waiter started after a restart shows the last one again.
-    if (!pending->empty() && QFile::exists(path)) static_cast<void>(ReminderFile::Write(path, *pending));
+    if (!pending->empty()) NoteShown(path, shown);
   }
   if (pending->empty()) {
     if (!entry.isEmpty()) ReminderAutostart::RemoveIfNaming(entry, path);
     QFile::remove(path);
   }
+  QFile::remove(path + kShownSuffix);
   QFile::remove(path + ".lock");
   return WaitOutcome::Delivered;
 }
