@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "platform/online/Http.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/MainLoop.h"
+#include "platform/qt/RunningInstance.h"
+#include "platform/qt/WaylandSeat.h"
 #include "platform/scene/Engine.h"
 
 #ifdef TEZ_DEBUG_BUILD
@@ -54,13 +57,27 @@ void Describe(CLI::App& command, Options& options) {
 #endif
 }
 
+// A second start on the same data directory shows the window of the first, and ends.
+std::optional<DataDirectory> ClaimOrRaise(const std::filesystem::path& path, char** argv) {
+  try {
+    return std::make_optional<DataDirectory>(path);
+  } catch (const DataDirectoryInUse&) {
+    int argumentsForQt = 1;
+    const QCoreApplication application(argumentsForQt, argv);
+    if (RunningInstance::Raise(path)) return std::nullopt;
+    throw;
+  }
+}
+
 int Play(const Options& options, char** argv) {
-  const DataDirectory directory(options.dataDir.empty() ? DataDirectory::Default() : options.dataDir);
+  const auto directory = ClaimOrRaise(options.dataDir.empty() ? DataDirectory::Default() : options.dataDir, argv);
+  if (!directory) return EXIT_SUCCESS;
   int argumentsForQt = 1;
+  AvoidTextInputWithoutSeat();
   const QGuiApplication application(argumentsForQt, argv);
   // While the window comes up. Not before the application, whose thread must be the first to use Qt.
   Localisation::ReadAhead();
-  Engine engine({.dataDir = directory.path});
+  Engine engine({.dataDir = directory->path});
   if (!options.server.empty()) Global<SiteSettings>().serverUrl = options.server;
   Desktop desktop;
   Localisation::SetLanguage(options.language.empty() ? Localisation::SystemLanguage().code : options.language);

@@ -1,20 +1,35 @@
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
-#include <iostream>
+#include <cstdlib>
 
 #include "platform/qt/ReminderWaiter.h"
 
 int main(int argc, char** argv) {
   CLI::App options(
-      "Shows Tezmind's reminders while the game is closed, and ends when none is left. The game starts it.",
+      "Shows Tezmind's reminders while the game is closed, and ends when none is left. The game starts it, and so does "
+      "the desktop when the user logs in while reminders are pending.",
       "tezmind-reminders");
   std::string file;
+  std::string autostartEntry;
   options.add_option("file", file, "The reminders. Deleting the file cancels them")->required();
-  options.failure_message([](const CLI::App*, const CLI::Error& error) {
-    return std::string("tezmind-reminders: ") + error.what() + "\n";
-  });
-  CLI11_PARSE(options, argc, argv);
+  options.add_option("--autostart", autostartEntry, "The autostart entry to remove once the last is shown")
+      ->type_name("FILE");
+  try {
+    options.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return options.exit(help);
+  } catch (const CLI::ParseError& error) {
+    // As the other programs answer a wrong option.
+    fmt::print(stderr, "tezmind-reminders: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
 
-  if (tez::WaitForReminders(file)) return 0;
-  std::cerr << "tezmind-reminders: cannot read reminders from " << file << "\n";
-  return 1;
+  switch (tez::WaitForReminders(file, autostartEntry)) {
+    case tez::WaitOutcome::Delivered:
+    case tez::WaitOutcome::AlreadyWaited: return EXIT_SUCCESS;
+    case tez::WaitOutcome::Unreadable: break;
+  }
+  fmt::print(stderr, "tezmind-reminders: cannot read reminders from {}\n", file);
+  return EXIT_FAILURE;
 }

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVirtualObject>
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <csignal>
 #include <fstream>
 
 #include "platform/qt/DesktopReminders.h"
@@ -32,7 +34,10 @@ class NotificationService final : public QDBusVirtualObject {
     EXPECT_EQ(call.member().toStdString(), "Notify");
     EXPECT_EQ(call.signature().toStdString(), "susssasa{sv}i");
     const QVariantList arguments = call.arguments();
-    EXPECT_GT(QFileInfo(arguments.value(2).toString()).size(), 0) << "no icon";
+    // The installed icon and desktop entry, found by name wherever the game was installed.
+    EXPECT_EQ(arguments.value(2).toString().toStdString(), "org.tezmind.Tezmind");
+    EXPECT_EQ(qdbus_cast<QVariantMap>(arguments.value(6)).value("desktop-entry").toString().toStdString(),
+              "org.tezmind.Tezmind");
     shown.push_back((arguments.value(3).toString() + ": " + arguments.value(4).toString()).toStdString());
     return bus.send(call.createReply(1u));
   }
@@ -56,23 +61,50 @@ struct WaiterTest : testing::Test, Sandbox {
     daemon.waitForFinished();
   }
 
-  static void Schedule(std::vector<Notification> notifications) {
-    const DesktopReminders desktop(TEZ_WAITER_PROGRAM);
+  void Schedule(std::vector<Notification> notifications) const {
+    const DesktopReminders desktop(TEZ_WAITER_PROGRAM, autostart.c_str());
     Notifications::Instance().Schedule(std::move(notifications));
   }
 
-  int Waiters() const {
-    const QByteArray folder = (scratch.path / "reminders").c_str();
-    return static_cast<int>(std::ranges::count_if(QDir("/proc").entryList({"[0-9]*"}), [&](const QString& process) {
-      QFile commandLine("/proc/" + process + "/cmdline");
-      return commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(folder);
-    }));
+  // What the desktop finds in the autostart folder.
+  std::vector<std::filesystem::path> Entries() const {
+    std::vector<std::filesystem::path> entries;
+    if (std::filesystem::exists(autostart)) {
+      for (const auto& entry : std::filesystem::directory_iterator(autostart)) entries.push_back(entry.path());
+    }
+    return entries;
   }
+
+  // Starts the command of an autostart entry as a desktop would, after a log-in.
+  static void RunAsTheDesktopWould(const std::filesystem::path& entry) {
+    std::ifstream file(entry);
+    std::string line;
+    while (std::getline(file, line) && !line.starts_with("Exec=")) {
+    }
+    ASSERT_TRUE(line.starts_with("Exec=")) << entry;
+    // An entry's text escapes a backslash, and its Exec key then quotes as the shell does for what a path holds.
+    const QString command = QString::fromStdString(line.substr(5)).replace("\\\\", "\\").replace("%%", "%");
+    ASSERT_TRUE(QProcess::startDetached("sh", {"-c", "exec " + command}));
+  }
+
+  std::vector<int> WaiterProcesses() const {
+    const QByteArray folder = (scratch.path / "reminders").c_str();
+    std::vector<int> processes;
+    for (const QString& process : QDir("/proc").entryList({"[0-9]*"})) {
+      QFile commandLine("/proc/" + process + "/cmdline");
+      if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(folder)) {
+        processes.push_back(process.toInt());
+      }
+    }
+    return processes;
+  }
+  int Waiters() const { return static_cast<int>(WaiterProcesses().size()); }
 
   int argumentCount = 0;
   QCoreApplication application{argumentCount, nullptr};
   QProcess daemon;
   NotificationService service;
+  const std::filesystem::path autostart = scratch.path / "config with spaces & $signs" / "autostart";
   const UtcTime now = Clock(std::nullopt).UtcNow();
 };
 
@@ -84,6 +116,43 @@ TEST_F(WaiterTest, DeliversAfterTheAppHasClosedAndThenEnds) {
   EXPECT_GE(Clock(std::nullopt).UtcNow(), now + 1s);
   EXPECT_EQ(service.shown.back(), "Soon: é &amp; &lt;b&gt;");
   EXPECT_THAT(service.shown, testing::Not(testing::Contains("Missed: long ago")));
+  EXPECT_THAT(Entries(), testing::IsEmpty()) << "nothing is left to start after a log-in";
+}
+
+TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
+  Schedule({{now, "First", "now"}, {now + 2s, "Second", "soon"}, {now + 48h, "Third", "later"}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, kPatienceMs));
+  ASSERT_EQ(Entries().size(), 1u);
+  const std::filesystem::path entry = Entries().front();
+  EXPECT_EQ(entry.filename().string().substr(0, 30), "org.tezmind.Tezmind.Reminders-");
+  // The computer goes down.
+  for (const int process : WaiterProcesses()) {
+    kill(process, SIGKILL);
+    // Dead, and so no longer holding its lock, once it is a zombie or gone.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          QFile status(QString("/proc/%1/stat").arg(process));
+          if (!status.open(QIODevice::ReadOnly)) return true;
+          const QByteArray line = status.readAll();
+          return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+        },
+        kPatienceMs));
+  }
+
+  // Twice, as after a log-out that left a waiter running.
+  RunAsTheDesktopWould(entry);
+  RunAsTheDesktopWould(entry);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() >= 2; }, kPatienceMs))
+      << testing::PrintToString(service.shown);
+  QTest::qWait(500);
+  EXPECT_EQ(Waiters(), 1);
+  EXPECT_THAT(service.shown, ElementsAre("First: now", "Second: soon"));
+
+  // The game cancels the set when it starts again.
+  Relaunch();
+  Schedule({});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
+  EXPECT_THAT(Entries(), testing::IsEmpty());
 }
 
 TEST_F(WaiterTest, ALaterRunReplacesOrCancelsWhatIsPending) {
@@ -106,6 +175,17 @@ TEST_F(WaiterTest, RefusesAndKeepsAFileThatHoldsNoReminders) {
     std::ofstream(path) << content;
     EXPECT_EQ(QProcess::execute(TEZ_WAITER_PROGRAM, {path.c_str()}), 1) << content;
     EXPECT_TRUE(std::filesystem::exists(path));
+  }
+}
+
+TEST_F(WaiterTest, AnswersAWrongOptionAsTheOtherProgramsDo) {
+  QProcess waiter;
+  for (const QStringList& arguments : {QStringList{}, QStringList{"--soon", "file"}, QStringList{"a", "b"}}) {
+    waiter.start(TEZ_WAITER_PROGRAM, arguments);
+    ASSERT_TRUE(waiter.waitForFinished(kPatienceMs));
+    EXPECT_EQ(waiter.exitCode(), EXIT_FAILURE) << arguments.join(' ').toStdString();
+    const QByteArray message = waiter.readAllStandardError();
+    EXPECT_TRUE(message.startsWith("tezmind-reminders: ") && message.count('\n') == 1) << message.toStdString();
   }
 }
 

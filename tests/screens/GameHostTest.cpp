@@ -82,16 +82,23 @@ TEST_F(GameHostTest, ANewGameShowsItsTutorialAndAKnownOneCountsDownAtOnce) {
   while (ui->IsVisible("tutorialNext")) PressBack();
   Click("tutorialDone");
 
+  // As an earlier game's end leaves it.
+  Touch::Instance().enabled = false;
   Click("startGame");
   RunFor(0.15);
   for (const char* number : {"", "3", "2", "1"}) {
+    if (*number) RunFor(0.75);
     EXPECT_EQ(ui->Text("countdownNumber"), number);
     EXPECT_FALSE(game.IsGameActive());
+    EXPECT_FALSE(Touch::Instance().enabled);
     Shot(std::string("host-countdown") + number);
     PressBack();
-    RunFor(0.75);
   }
-  EXPECT_TRUE(game.IsGameActive());
+  // The game starts at 3 s, and touch comes back 0.05 s later.
+  ASSERT_TRUE(RunUntil([&] { return game.IsGameActive(); }, 0.75));
+  RunFor(0.03);
+  EXPECT_FALSE(Touch::Instance().enabled);
+  RunFor(0.03);
   EXPECT_TRUE(Touch::Instance().enabled);
 }
 

@@ -254,7 +254,7 @@ TEST_F(OnboardingTest, FormsSayWhatIsWrong) {
   expect("passwordResetPanel", {{"", "", "", "popup/message/emptyemail", true},
                                 {"", "nonsense", "", "popup/message/validemail", true},
                                 {"", "bob@example.org", "", "popup/button/doesNotExist", true},
-                                {"", kEmail, "", "popup/message/error", true}});
+                                {"", kEmail, "", "popup/message/resetneedsmail", true}});
   EXPECT_THAT(AnalyticsEvents(), testing::Contains("reset_password").Times(2));
 
   PressBack();

@@ -20,6 +20,8 @@ enum class TezErrorType {
   DuplicateIdentityType = 40211,
   MergeProfiles = 40212,
   InvalidPassword = 40307,
+  // The service has no way to mail a reset link, as the one on this computer never has.
+  ResetPasswordNeedsMail = 41006,
   NetworkTimedOut = 90001,
 };
 
@@ -37,6 +39,7 @@ struct EnumTraits<TezErrorType> {
       {DuplicateIdentityType, "DuplicateIdentityType"},
       {MergeProfiles, "MergeProfiles"},
       {InvalidPassword, "InvalidPassword"},
+      {ResetPasswordNeedsMail, "ResetPasswordNeedsMail"},
       {NetworkTimedOut, "NetworkTimedOut"},
   };
 };

@@ -37,7 +37,7 @@ int Lock(const fs::path& path) {
   const std::error_code error = LastError();
   close(file);
   if (error != std::errc::operation_would_block) throw Unwritable(path, error);
-  throw DataDirectoryError(fmt::format("Tezmind is already running on the data directory \"{}\"", path.string()));
+  throw DataDirectoryInUse(fmt::format("Tezmind is already running on the data directory \"{}\"", path.string()));
 }
 
 fs::path FromEnvironment(const char* name) {

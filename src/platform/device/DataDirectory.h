@@ -10,6 +10,11 @@ class DataDirectoryError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// Another instance of the game holds the directory.
+class DataDirectoryInUse final : public DataDirectoryError {
+  using DataDirectoryError::DataDirectoryError;
+};
+
 // The claim of this process on a data directory. It ends with this object or with the process, however that dies.
 class DataDirectory {
  public:

@@ -10,6 +10,8 @@
 #include "platform/device/SecretStore.h"
 #include "platform/device/SiteSettings.h"
 #include "platform/qt/DesktopKeyring.h"
+#include "platform/qt/ReminderAutostart.h"
+#include "platform/scene/Engine.h"
 
 namespace tez {
 namespace {
@@ -26,7 +28,9 @@ void Describe(const QScreen& screen, Device& device) {
 
 }  // namespace
 
-Desktop::Desktop() : reminders(QCoreApplication::applicationDirPath() + "/tezmind-reminders") {
+Desktop::Desktop()
+    : reminders(QCoreApplication::applicationDirPath() + "/tezmind-reminders", ReminderAutostart::DefaultFolder()),
+      instance(Engine::Current().dataDir) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) Describe(*screen, Device::Instance());
   if (Global<SiteSettings>().keyring != "off") Global<SecretStore>().UseKeyring(std::make_unique<DesktopKeyring>());
   Links::Instance().opened.Connect(*this, [](const std::string& url) {

@@ -2,10 +2,12 @@
 
 #include "platform/qt/DesktopKeyboard.h"
 #include "platform/qt/DesktopReminders.h"
+#include "platform/qt/RunningInstance.h"
 
 namespace tez {
 
-// Connects the running engine's links, notifications, keyring, keyboard and device description to the real desktop.
+// Connects the running engine's links, notifications, keyring, keyboard and device description to the real desktop,
+// and answers a second start on the same data directory.
 // Only the game's main program makes one, so that no test opens a browser or leaves a reminder or a secret behind.
 class Desktop final : public Lifetime {
  public:
@@ -14,6 +16,7 @@ class Desktop final : public Lifetime {
  private:
   DesktopReminders reminders;
   DesktopKeyboard keyboard;
+  RunningInstance instance;
 };
 
 }  // namespace tez

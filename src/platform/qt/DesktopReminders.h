@@ -6,10 +6,11 @@
 
 namespace tez {
 
-// Delivers the engine's notifications through `waiterProgram` (tezmind-reminders), which outlives the app.
+// Delivers the engine's notifications through `waiterProgram` (tezmind-reminders), which outlives the app. An entry in
+// `autostartFolder` starts it again after the user logs in, for as long as reminders are pending.
 class DesktopReminders final : public Lifetime {
  public:
-  explicit DesktopReminders(QString waiterProgram);
+  DesktopReminders(QString waiterProgram, QString autostartFolder);
 
  private:
   void Replace(const std::vector<Notification>& notifications) const;
@@ -17,6 +18,7 @@ class DesktopReminders final : public Lifetime {
 
   const QString waiterProgram;
   const QString folder;
+  const QString autostartEntry;
 };
 
 }  // namespace tez

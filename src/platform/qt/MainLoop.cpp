@@ -3,25 +3,35 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <cstdlib>
 
 #include "platform/qt/Artwork.h"
+#include "platform/qt/DesktopEntry.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/FrameDriver.h"
 #include "platform/qt/RendererChoice.h"
 #include "platform/qt/Speaker.h"
 #include "platform/qt/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Application.h"
 
 namespace tez {
 namespace {
 
 void ShrinkToScreen(Window& window) {
   constexpr int kTitleBar = 48;
-  window.ShrinkTo(window.screen()->availableSize() - QSize(0, kTitleBar));
+  // Where the screen seems free of panels, as under Wayland, which does not say where they are.
+  constexpr int kPanelsPercent = 10;
+  const QScreen& screen = *window.screen();
+  QSize room = screen.availableSize();
+  if (screen.availableGeometry() == screen.geometry()) room.rheight() -= room.height() * kPanelsPercent / 100;
+  window.ShrinkTo(room - QSize(0, kTitleBar));
 }
 
 }  // namespace
 
 int RunMainLoop(Engine& engine) {
+  QGuiApplication::setDesktopFileName(kDesktopId);
   ChooseRenderer();
   QGuiApplication::setQuitOnLastWindowClosed(false);
   Window& window = Window::Instance();
@@ -35,6 +45,11 @@ int RunMainLoop(Engine& engine) {
   window.show();
   FrameDriver driver(engine, window);
   Speaker speaker;
+  const EndSignals endSignals;
+  const int status = QGuiApplication::exec();
+  if (status != EXIT_SUCCESS || Application::Instance().IsQuitRequested()) return status;
+  // Something else ended the event loop, and the game still goes to the background and syncs on its way out.
+  Application::Instance().RequestQuit();
   return QGuiApplication::exec();
 }
 

@@ -10,9 +10,6 @@
 // it cancels the set, so the two processes need no lock.
 namespace tez::ReminderFile {
 
-// The picture shown with the notifications, in the same folder.
-inline constexpr const char* kIconName = "icon.svg";
-
 [[nodiscard]] bool Write(const QString& path, const std::vector<Notification>& notifications);
 // Earliest first. None when the file is missing or damaged.
 std::optional<std::vector<Notification>> Read(const QString& path);

@@ -1,14 +1,22 @@
 #include "platform/qt/ReminderWaiter.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileSystemWatcher>
+#include <QSaveFile>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
+#include "platform/qt/DesktopEntry.h"
+#include "platform/qt/ReminderAutostart.h"
 #include "platform/qt/ReminderFile.h"
 
 namespace tez {
@@ -17,14 +25,14 @@ namespace {
 // Timers stand still while the computer sleeps, so the calendar is read again this often.
 constexpr std::chrono::milliseconds kLongestNap = std::chrono::minutes(1);
 
-void Show(const Notification& notification, const QString& icon) {
+void Show(const Notification& notification) {
   constexpr const char* kService = "org.freedesktop.Notifications";
   constexpr uint kReplacesNone = 0;
   constexpr int kDefaultTimeout = -1;
   auto call = QDBusMessage::createMethodCall(kService, "/org/freedesktop/Notifications", kService, "Notify");
-  call << QString("Tezmind") << kReplacesNone << icon << QString::fromStdString(notification.title)
+  call << QString("Tezmind") << kReplacesNone << QString(kDesktopId) << QString::fromStdString(notification.title)
        << QString::fromStdString(notification.text).toHtmlEscaped() << QStringList()
-       << QVariantMap{{"sound-name", "message-new-instant"}} << kDefaultTimeout;
+       << QVariantMap{{"desktop-entry", QString(kDesktopId)}, {"sound-name", "message-new-instant"}} << kDefaultTimeout;
 
   // A fresh connection each time, since the bus may have been restarted in the days between two reminders.
   constexpr const char* kConnection = "reminder";
@@ -32,21 +40,56 @@ void Show(const Notification& notification, const QString& icon) {
   QDBusConnection::disconnectFromBus(kConnection);
 }
 
+// Held until the process ends, so that two waiters started on one set (the game's, and the autostart's after a log-out
+// that left the first running) show it once.
+bool ClaimSet(const QString& file) {
+  const int lock = open(QFile::encodeName(file + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  return lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0;
+}
+
+// The progress through a set sits beside it, since rewriting the set itself could bring back one that the game has just
+// deleted. A progress file left without its set is harmless.
+constexpr const char* kShownSuffix = ".shown";
+
+std::optional<UtcTime> ShownUntil(const QString& file) {
+  QFile progress(file + kShownSuffix);
+  bool isNumber = false;
+  const Ticks::rep ticks = progress.open(QIODevice::ReadOnly) ? progress.readAll().trimmed().toLongLong(&isNumber) : 0;
+  return isNumber ? std::optional(UtcTime(Ticks(ticks))) : std::nullopt;
+}
+
+// Should it fail, a waiter started after a restart shows the last one again.
+void NoteShown(const QString& file, UtcTime shown) {
+  if (!QFile::exists(file)) return;
+  QSaveFile progress(file + kShownSuffix);
+  if (progress.open(QIODevice::WriteOnly)) {
+    progress.write(QByteArray::number(static_cast<qlonglong>(shown.time_since_epoch().count())));
+    static_cast<void>(progress.commit());
+  }
+}
+
 }  // namespace
 
-bool WaitForReminders(const std::string& file) {
+WaitOutcome WaitForReminders(const std::string& file, const std::string& autostartEntry) {
   int argumentCount = 0;
   const QCoreApplication application(argumentCount, nullptr);
-  const QFileInfo location(QString::fromStdString(file));
-  const QString path = location.absoluteFilePath();
+  const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
+  const QString entry = QString::fromStdString(autostartEntry);
   auto pending = ReminderFile::Read(path);
-  if (!pending) return false;
+  if (!pending) {
+    // Its set is gone for good, and a later log-in should not try it again.
+    if (!entry.isEmpty() && !QFile::exists(path)) ReminderAutostart::RemoveIfNaming(entry, path);
+    return WaitOutcome::Unreadable;
+  }
+  if (!ClaimSet(path)) return WaitOutcome::AlreadyWaited;
+  if (const auto shown = ShownUntil(path)) std::erase_if(*pending, [&](const auto& it) { return it.when <= *shown; });
 
   QEventLoop nap;
   QTimer alarm;
-  QFileSystemWatcher watcher({path});
+  // The folder, since a rewrite replaces the file, and the game deletes the folder with it.
+  QFileSystemWatcher watcher({QFileInfo(path).absolutePath()});
   QObject::connect(&alarm, &QTimer::timeout, &nap, &QEventLoop::quit);
-  QObject::connect(&watcher, &QFileSystemWatcher::fileChanged, &nap, &QEventLoop::quit);
+  QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &nap, &QEventLoop::quit);
 
   const Clock clock(std::nullopt);
   while (!pending->empty() && QFile::exists(path)) {
@@ -55,14 +98,21 @@ bool WaitForReminders(const std::string& file) {
     if (firstLater == pending->begin()) {
       alarm.start(std::min(kLongestNap, std::chrono::ceil<std::chrono::milliseconds>(firstLater->when - now)));
       nap.exec();
-    } else {
-      // Several are due after a long sleep, and one is enough.
-      Show(*std::prev(firstLater), location.absoluteDir().filePath(ReminderFile::kIconName));
-      pending->erase(pending->begin(), firstLater);
+      continue;
     }
+    // Several are due after a long sleep, and one is enough.
+    const UtcTime shown = std::prev(firstLater)->when;
+    Show(*std::prev(firstLater));
+    pending->erase(pending->begin(), firstLater);
+    if (!pending->empty()) NoteShown(path, shown);
   }
-  QFile::remove(path);
-  return true;
+  if (pending->empty()) {
+    if (!entry.isEmpty()) ReminderAutostart::RemoveIfNaming(entry, path);
+    QFile::remove(path);
+  }
+  QFile::remove(path + kShownSuffix);
+  QFile::remove(path + ".lock");
+  return WaitOutcome::Delivered;
 }
 
 }  // namespace tez

@@ -169,7 +169,8 @@ void TezOnboardingUIController::ResetPassword() {
   };
   const auto failed = [this](const TezErrorData& error) {
     forms.ResetInputFields();
-    ShowError(error, {{TezErrorType::ResetPasswordEmailNotRegistered, "popup/button/doesNotExist"}});
+    ShowError(error, {{TezErrorType::ResetPasswordEmailNotRegistered, "popup/button/doesNotExist"},
+                      {TezErrorType::ResetPasswordNeedsMail, "popup/message/resetneedsmail"}});
   };
   AnalyticsManager::LogEvent("reset_password");
   AuthManager::Instance()->ResetPassword(*email, forms.BeginRequest(sent, failed));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSocketNotifier>
+#include <memory>
+
+namespace tez {
+
+// Takes SIGTERM and SIGHUP, which the session sends when it ends, and the session manager's request to save, as a close
+// of the window: the game goes to the background, syncs and schedules its reminders in the usual bounded time, and
+// exits.
+class EndSignals final {
+ public:
+  EndSignals();
+  ~EndSignals();
+  EndSignals(const EndSignals&) = delete;
+  EndSignals& operator=(const EndSignals&) = delete;
+
+ private:
+  std::unique_ptr<QSocketNotifier> notifier;
+};
+
+}  // namespace tez
