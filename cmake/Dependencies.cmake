@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Multimedia Network NetworkAuth Qml Quick QuickControls2 Svg Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Network NetworkAuth Qml Quick QuickControls2 Svg Test)
 find_package(Qt6Keychain REQUIRED)
 find_package(box2d 2.4 REQUIRED)
 find_package(CLI11 REQUIRED)
@@ -13,5 +13,7 @@ find_package(Threads REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(pulse REQUIRED IMPORTED_TARGET libpulse-simple)
+pkg_check_modules(sdl_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(lzf REQUIRED IMPORTED_TARGET liblzf)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
