@@ -141,12 +141,14 @@ TEST(GameSound, EveryClickCountdownAndAnswerIsHeardInOrderAndWhole) {
     std::vector<std::string> group = player.expected[i];
     std::ranges::sort(group, std::greater{}, [&](const std::string& sound) { return files.at(sound).size(); });
     std::map<std::string, Match> found;
+    std::vector<const Samples*> sounds;
+    std::vector<Match> matches;
     for (const std::string& sound : group) {
-      found[sound] = TakeOut(rest, files.at(sound), heard[i].begin - 8, heard[i].begin + Recording::kRate / 20);
+      sounds.push_back(&files.at(sound));
+      matches.push_back(TakeOut(rest, files.at(sound), heard[i].begin - 8, heard[i].begin + Recording::kRate / 20));
     }
-    for (int round = 0; round < 4; ++round) {
-      for (auto& [sound, match] : found) Refit(rest, files.at(sound), match);
-    }
+    FitTogether(rest, sounds, matches);
+    for (std::size_t k = 0; k < group.size(); ++k) found[group[k]] = matches[k];
     for (const auto& [sound, match] : found) {
       EXPECT_TRUE(IsWhole(rest, files.at(sound), match))
           << sound << " in sound " << i + 1 << " of " << Describe(player.expected) << ": gain " << match.gain;

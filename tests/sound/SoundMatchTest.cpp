@@ -37,12 +37,11 @@ TEST(SoundMatch, TellsAWholeSoundFromOneCutShortMissingOrQuiet) {
     Samples rest = recording;
     const std::vector<Stretch> heard = SplitAtSilence(recording, 4410);
     ASSERT_EQ(heard.size(), 1u) << c.what;
-    Match answerMatch = TakeOut(rest, answer, heard[0].begin - 8, heard[0].begin + 2000);
-    Match clickMatch = TakeOut(rest, click, heard[0].begin - 8, heard[0].begin + 2000);
-    for (int round = 0; round < 4; ++round) {
-      Refit(rest, answer, answerMatch);
-      Refit(rest, click, clickMatch);
-    }
+    std::vector<Match> matches = {TakeOut(rest, answer, heard[0].begin - 8, heard[0].begin + 2000),
+                                  TakeOut(rest, click, heard[0].begin - 8, heard[0].begin + 2000)};
+    FitTogether(rest, {&answer, &click}, matches);
+    const Match& answerMatch = matches[0];
+    const Match& clickMatch = matches[1];
     EXPECT_EQ(answerMatch.start, kAt) << c.what;
     EXPECT_EQ(IsWhole(rest, answer, answerMatch), c.isAnswerWhole) << c.what;
     EXPECT_EQ(IsWhole(rest, click, clickMatch), c.isClickWhole) << c.what;

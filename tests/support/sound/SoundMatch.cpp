@@ -74,7 +74,14 @@ std::vector<Stretch> SplitAtSilence(const Samples& recording, std::ptrdiff_t gap
   return stretches;
 }
 
-Match TakeOut(Samples& recording, const Samples& sound, std::ptrdiff_t earliest, std::ptrdiff_t latest) {
+std::ptrdiff_t FindOnset(const Samples& recording, std::ptrdiff_t from) {
+  for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(from, 0); i < std::ssize(recording); ++i) {
+    if (std::abs(recording[i]) > kSilence) return i;
+  }
+  return std::ssize(recording);
+}
+
+Match Locate(const Samples& recording, const Samples& sound, std::ptrdiff_t earliest, std::ptrdiff_t latest) {
   const std::ptrdiff_t length = std::ssize(sound);
   earliest = std::max<std::ptrdiff_t>(earliest, 0);
   latest = std::min(latest, std::ssize(recording) - 1);
@@ -91,19 +98,51 @@ Match TakeOut(Samples& recording, const Samples& sound, std::ptrdiff_t earliest,
     }
   }
   // What was cut off counts as not heard.
-  const std::ptrdiff_t heard = std::min(length, std::ssize(recording) - best.start);
   best.gain = bestFit / Dot(sound.data(), sound.data(), length);
-  float* here = recording.data() + best.start;
-  for (std::ptrdiff_t i = 0; i < heard; ++i) here[i] -= static_cast<float>(best.gain) * sound[i];
   return best;
 }
 
-void Refit(Samples& rest, const Samples& sound, Match& match) {
-  const std::ptrdiff_t heard = std::min(std::ssize(sound), std::ssize(rest) - match.start);
-  float* here = rest.data() + match.start;
-  for (std::ptrdiff_t i = 0; i < heard; ++i) here[i] += static_cast<float>(match.gain) * sound[i];
-  match.gain = Dot(here, sound.data(), heard) / Dot(sound.data(), sound.data(), std::ssize(sound));
-  for (std::ptrdiff_t i = 0; i < heard; ++i) here[i] -= static_cast<float>(match.gain) * sound[i];
+void Add(Samples& recording, const Samples& sound, std::ptrdiff_t start, double gain) {
+  const std::ptrdiff_t heard = std::min(std::ssize(sound), std::ssize(recording) - start);
+  float* here = recording.data() + start;
+  for (std::ptrdiff_t i = 0; i < heard; ++i) here[i] += static_cast<float>(gain) * sound[i];
+}
+
+Match TakeOut(Samples& recording, const Samples& sound, std::ptrdiff_t earliest, std::ptrdiff_t latest) {
+  const Match match = Locate(recording, sound, earliest, latest);
+  Add(recording, sound, match.start, -match.gain);
+  return match;
+}
+
+void FitTogether(Samples& rest, const std::vector<const Samples*>& sounds, std::vector<Match>& matches) {
+  const std::size_t count = sounds.size();
+  for (std::size_t i = 0; i < count; ++i) Add(rest, *sounds[i], matches[i].start, matches[i].gain);
+  // The normal equations, solved by elimination: a handful of sounds at most.
+  std::vector<std::vector<double>> system(count, std::vector<double>(count + 1));
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = 0; j < count; ++j) {
+      const std::ptrdiff_t from = std::max(matches[i].start, matches[j].start);
+      const std::ptrdiff_t to = std::min(
+          {matches[i].start + std::ssize(*sounds[i]), matches[j].start + std::ssize(*sounds[j]), std::ssize(rest)});
+      system[i][j] = from < to ? Dot(sounds[i]->data() + (from - matches[i].start),
+                                     sounds[j]->data() + (from - matches[j].start), to - from)
+                               : 0;
+    }
+    const std::ptrdiff_t heard = std::min(std::ssize(*sounds[i]), std::ssize(rest) - matches[i].start);
+    system[i][count] = Dot(rest.data() + matches[i].start, sounds[i]->data(), heard);
+  }
+  for (std::size_t pivot = 0; pivot < count; ++pivot) {
+    for (std::size_t row = pivot + 1; row < count; ++row) {
+      const double factor = system[row][pivot] / system[pivot][pivot];
+      for (std::size_t column = pivot; column <= count; ++column) system[row][column] -= factor * system[pivot][column];
+    }
+  }
+  for (std::size_t row = count; row-- > 0;) {
+    double value = system[row][count];
+    for (std::size_t column = row + 1; column < count; ++column) value -= system[row][column] * matches[column].gain;
+    matches[row].gain = value / system[row][row];
+  }
+  for (std::size_t i = 0; i < count; ++i) Add(rest, *sounds[i], matches[i].start, -matches[i].gain);
 }
 
 bool IsWhole(const Samples& rest, const Samples& sound, const Match& match) {
@@ -116,8 +155,8 @@ bool IsWhole(const Samples& rest, const Samples& sound, const Match& match) {
   }
   const double loudest = *std::ranges::max_element(loudness);
   for (std::ptrdiff_t window = 0; window < std::ssize(loudness); ++window) {
-    // Below that the sound has died away.
-    if (loudness[window] < loudest / 1000) continue;
+    // Below that the sound is dying away, and under another one's fit, a hair's error of that one would count.
+    if (loudness[window] < loudest / 100) continue;
     const std::ptrdiff_t at = match.start + window * kWindow;
     const std::ptrdiff_t count = std::min({kWindow, length - window * kWindow, std::ssize(rest) - at});
     if (count <= 0 || Dot(rest.data() + at, rest.data() + at, count) > loudness[window] / 10) return false;
