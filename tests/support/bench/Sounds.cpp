@@ -96,7 +96,7 @@ std::vector<std::vector<Request>> Fire(const std::map<std::string, Samples>& fil
 // start where the stretch does, or a buffer or two later when a buffer began among them. Of those places, the one that
 // leaves least of the stretch unexplained.
 std::vector<Match> FitBurst(Samples& rest, const std::vector<const Samples*>& sounds, std::ptrdiff_t begin) {
-  constexpr std::ptrdiff_t kBuffer = 512;
+  constexpr std::ptrdiff_t kBuffer = 1024;
   constexpr int kPlaces = 3;
   std::vector<Match> best;
   double leastLeft = std::numeric_limits<double>::infinity();
