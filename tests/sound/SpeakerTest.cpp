@@ -14,6 +14,7 @@ namespace tez {
 namespace {
 
 using std::chrono_literals::operator""ms;
+using std::chrono_literals::operator""s;
 
 bool WaitUntilOpen(const Speaker& speaker, bool isOpen) {
   const QDeadlineTimer deadline(30'000);
@@ -29,7 +30,8 @@ void ExpectHeard(PrivatePulse& pulse, const std::string& name) {
   const Samples sound = ReadSoundFiles().at(name);
   pulse.StartRecording();
   Audio::Instance().Play(name);
-  std::this_thread::sleep_for(800ms);
+  // The first sound on a stream that has just opened may wait for the stream to start.
+  std::this_thread::sleep_for(3s);
   Samples rest = pulse.StopRecording().samples;
   const std::vector<Stretch> heard = SplitAtSilence(rest, 4410);
   ASSERT_EQ(heard.size(), 1u) << name;
