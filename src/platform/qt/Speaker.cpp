@@ -1,61 +1,71 @@
 #include "platform/qt/Speaker.h"
 
-#include <QAudioDevice>
-#include <QDir>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
 #include "platform/device/Audio.h"
+#include "platform/qt/SoundDevice.h"
 
 namespace tez {
 namespace {
 
-constexpr std::chrono::milliseconds kOpenDelay(700);
+using std::chrono_literals::operator""s;
+using std::chrono_literals::operator""ms;
 
-class SoundBank final : public QObject {
- public:
-  void Open() {
-    if (std::exchange(opened, true) || QMediaDevices::audioOutputs().isEmpty()) return;
-    for (const QFileInfo& file : QDir(":/sounds").entryInfoList({"*.wav"})) {
-      auto* effect = new QSoundEffect(this);
-      effect->setObjectName(file.baseName());
-      effect->setSource(QUrl("qrc" + file.filePath()));
-    }
-  }
-
-  void Play(const QString& sound, float volume) {
-    Open();
-    auto* effect = findChild<QSoundEffect*>(sound);
-    if (!effect) return;
-    effect->setVolume(volume);
-    effect->play();
-  }
-
- private:
-  bool opened = false;
-};
+// How often an open output is checked, and how soon a missing one is looked for again.
+constexpr auto kListen = 250ms;
+constexpr auto kFirstRetry = 2s;
+constexpr auto kLastRetry = 8s;
 
 }  // namespace
 
 Speaker::Speaker() {
-  auto* bank = new SoundBank;
-  bank->moveToThread(&thread);
-  QObject::connect(&thread, &QThread::started, bank,
-                   [bank] { QTimer::singleShot(kOpenDelay, bank, &SoundBank::Open); });
-  QObject::connect(&thread, &QThread::finished, bank, &QObject::deleteLater);
-  thread.start();
-  Audio::Instance().played.Connect(*this, [bank](std::string_view sound, float volume) {
-    const QString name = QString::fromUtf8(sound.data(), qsizetype(sound.size()));
-    QMetaObject::invokeMethod(bank, [bank, name, volume] { bank->Play(name, volume); });
+  // The mixer of the desktop shows our icon by this. The sound server's library reads it from nowhere but the
+  // environment, so it is set here, before our thread starts, and left to what the user set.
+  setenv("PULSE_PROP_application.icon_name", "tezmind", 0);
+  setenv("PULSE_PROP_media.role", "game", 0);
+  thread = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
+  Audio::Instance().played.Connect(*this, [this](std::string_view sound, float volume) {
+    const std::scoped_lock lock(mutex);
+    if (device) device->Play(sound, volume);
   });
 }
 
 Speaker::~Speaker() {
-  thread.quit();
-  thread.wait();
+  thread.request_stop();
+  thread.join();
+}
+
+bool Speaker::IsOpen() const {
+  const std::scoped_lock lock(mutex);
+  return device != nullptr;
+}
+
+// Only this thread changes `device`, so it reads it without the lock. It holds the lock only to swap it, so that a
+// frame that plays a sound never waits for a device to open or close.
+void Speaker::Watch(const std::stop_token& stop) {
+  const SoundFiles sounds = SoundDevice::ReadSounds();
+  auto retry = kFirstRetry;
+  std::unique_lock lock(mutex);
+  while (!stop.stop_requested()) {
+    if (const std::string drivers = device ? "" : SoundDevice::Drivers(); !drivers.empty()) {
+      lock.unlock();
+      std::unique_ptr<SoundDevice> opened = SoundDevice::Open(drivers, sounds);
+      lock.lock();
+      device = std::move(opened);
+      retry = device ? kFirstRetry : std::min(retry * 2, kLastRetry);
+    } else if (device && device->IsLost()) {
+      std::unique_ptr<SoundDevice> lost = std::move(device);
+      lock.unlock();
+      lost.reset();
+      lock.lock();
+      continue;
+    }
+    wake.wait_for(lock, stop, device ? kListen : retry, [] { return false; });
+  }
+  std::unique_ptr<SoundDevice> last = std::move(device);
+  lock.unlock();
 }
 
 }  // namespace tez

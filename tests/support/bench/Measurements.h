@@ -16,5 +16,7 @@ void MeasureFrames(const std::filesystem::path& dataDir);
 void MeasureTaps(const std::filesystem::path& dataDir);
 void MeasurePeakMemory(const std::filesystem::path& dataDir);
 void MeasureMemoryGrowth(const std::filesystem::path& dataDir);
+// Both sound lines, with a sound server of its own.
+void MeasureSound(const std::filesystem::path& dataDir);
 
 }  // namespace tez

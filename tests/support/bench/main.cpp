@@ -28,6 +28,9 @@ constexpr Line kLines[] = {
     {"rss_growth_mb", MeasureMemoryGrowth, "between the first and the third pass through all games"},
     {"idle_cpu_percent", MeasureIdling, "on the menu"},
     {"xvfb_rss_mb", MeasureVirtualDisplayMemory, "resident memory on the menu in an Xvfb window, renderer as chosen"},
+    {"sound_latency_ms", MeasureSound,
+     "a sound asked for to its first sample in a sink, 99th percentile, idle or busy"},
+    {"sound_incomplete", MeasureSound, "of 200 sounds at random moments and in bursts, those missing or cut short"},
 };
 
 // A fresh process and fresh data, so that no line sees what another left behind.
@@ -77,7 +80,14 @@ int Run(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
   bool allWell = true;
-  for (const std::string& line : wanted) allWell &= MeasureApart(line);
+  std::vector<void (*)(const std::filesystem::path&)> measured;
+  for (const std::string& line : wanted) {
+    // Some lines come from one measurement.
+    const auto measure = std::ranges::find(kLines, line, &Line::name)->measure;
+    if (std::ranges::find(measured, measure) != measured.end()) continue;
+    measured.push_back(measure);
+    allWell &= MeasureApart(line);
+  }
   return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace tez {
+
+// The sounds as their files hold them, by name.
+using SoundFiles = std::vector<std::pair<std::string, std::string>>;
+
+// The open output, with every sound converted for it and held in memory. Opened, watched and closed on one thread;
+// Play may come from another, one at a time.
+class SoundDevice {
+ public:
+  // "click" for sounds/click.wav, and so on.
+  static SoundFiles ReadSounds();
+  // The sound systems that may have an output to open, in the form of SDL's hint, or empty when there is none. Trying
+  // one that is not there is not free: the ALSA library writes to standard error.
+  static std::string Drivers();
+  // With those drivers. Null when no output opens.
+  static std::unique_ptr<SoundDevice> Open(const std::string& drivers, const SoundFiles& sounds);
+
+  SoundDevice(const SoundDevice&) = delete;
+  SoundDevice& operator=(const SoundDevice&) = delete;
+  ~SoundDevice();
+
+  // From the start, on a channel of its own. An unknown sound, or one more than the channels hold, is not heard.
+  void Play(std::string_view sound, float volume);
+  // The output went away: unplugged, or its sound server ended.
+  bool IsLost();
+
+ private:
+  SoundDevice() = default;
+
+  std::unordered_map<std::string, Mix_Chunk*> chunks;
+};
+
+}  // namespace tez

@@ -1,0 +1,212 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <ranges>
+#include <thread>
+
+#include "platform/device/Audio.h"
+#include "platform/qt/Speaker.h"
+#include "platform/scene/Engine.h"
+#include "support/bench/Figures.h"
+#include "support/bench/Measurements.h"
+#include "support/sound/PrivatePulse.h"
+#include "support/sound/SoundMatch.h"
+
+namespace tez {
+namespace {
+
+using std::chrono_literals::operator""ms;
+using std::chrono_literals::operator""s;
+
+constexpr int kEffects = 200;
+// The latest that a sound may come and still be found. Much later is as good as missing to a player.
+constexpr double kLatestMs = 250;
+
+struct Request {
+  std::string sound;
+  Instant asked;
+};
+
+// Keeps every core busy, in processes of their own, as other programs would. Each stops by itself when its time is up.
+class BusyCores {
+ public:
+  explicit BusyCores(std::chrono::seconds bound) {
+    const Instant deadline = Now() + bound;
+    for (unsigned core = 0; core < std::max(1u, std::thread::hardware_concurrency()); ++core) {
+      const pid_t child = fork();
+      if (child == 0) {
+        while (Now() < deadline) {
+        }
+        _exit(0);
+      }
+      if (child > 0) children.push_back(child);
+    }
+  }
+  BusyCores(const BusyCores&) = delete;
+  ~BusyCores() {
+    for (const pid_t child : children) kill(child, SIGKILL);
+    for (const pid_t child : children) waitpid(child, nullptr, 0);
+  }
+
+ private:
+  std::vector<pid_t> children;
+};
+
+// At random moments: now one sound, now a burst of a few different ones at once, as a click and an answer's sound come
+// in one frame. Each burst has died away before the next, so that the recording tells which sound is which.
+std::vector<std::vector<Request>> Fire(const std::map<std::string, Samples>& files) {
+  std::vector<std::string> names;
+  for (const auto& [name, samples] : files) names.push_back(name);
+  std::minstd_rand random(7);
+  const auto draw = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+  std::vector<std::vector<Request>> bursts;
+  for (int fired = 0; fired < kEffects;) {
+    // Of different sounds, and no louder together than full scale, which no mixer can play whole.
+    std::vector<std::string> shuffled = names;
+    std::ranges::shuffle(shuffled, random);
+    const int size = std::min(draw(0, 1) == 0 ? draw(2, 4) : 1, kEffects - fired);
+    std::vector<std::string> burst;
+    float loudness = 0;
+    for (const std::string& sound : shuffled) {
+      const float peak = std::ranges::max(files.at(sound), {}, [](float x) { return std::abs(x); });
+      if (std::ssize(burst) == size || loudness + std::abs(peak) > 1) continue;
+      burst.push_back(sound);
+      loudness += std::abs(peak);
+    }
+    bursts.emplace_back();
+    std::size_t longest = 0;
+    for (const std::string& sound : burst) {
+      bursts.back().push_back({sound, Now()});
+      Audio::Instance().Play(sound);
+      longest = std::max(longest, files.at(sound).size());
+      ++fired;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(longest * 1000 / Recording::kRate + draw(150, 400)));
+  }
+  std::this_thread::sleep_for(1s);
+  return bursts;
+}
+
+// The speaker mixes a sound into the buffer after the one that plays when it is asked for, so the sounds of a burst
+// start where the stretch does, or a buffer or two later when a buffer began among them. Of those places, the one that
+// leaves least of the stretch unexplained.
+std::vector<Match> FitBurst(Samples& rest, const std::vector<const Samples*>& sounds, std::ptrdiff_t begin) {
+  constexpr std::ptrdiff_t kBuffer = 1024;
+  constexpr int kPlaces = 3;
+  std::vector<Match> best;
+  double leastLeft = std::numeric_limits<double>::infinity();
+  int combinations = 1;
+  for (std::size_t i = 0; i < sounds.size(); ++i) combinations *= kPlaces;
+  for (int combination = 0; combination < combinations; ++combination) {
+    std::vector<Match> matches;
+    std::ptrdiff_t end = begin;
+    for (int i = 0, rest = combination; i < std::ssize(sounds); ++i, rest /= kPlaces) {
+      const std::ptrdiff_t start = begin - FindOnset(*sounds[i], 0) + rest % kPlaces * kBuffer;
+      matches.push_back({.start = start, .gain = 0});
+      end = std::max(end, start + std::ssize(*sounds[i]));
+    }
+    FitTogether(rest, sounds, matches);
+    end = std::min(end, std::ssize(rest));
+    const double left = std::inner_product(rest.begin() + begin, rest.begin() + end, rest.begin() + begin, 0.0);
+    if (left < leastLeft) {
+      leastLeft = left;
+      best = matches;
+    }
+    for (std::size_t i = 0; i < sounds.size(); ++i) Add(rest, *sounds[i], matches[i].start, matches[i].gain);
+  }
+  // Nothing is taken out yet.
+  for (Match& match : best) match.gain = 0;
+  FitTogether(rest, sounds, best);
+  // Each again in what the others leave, in case the buffer is not the one assumed.
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+      Add(rest, *sounds[i], best[i].start, best[i].gain);
+      best[i] = TakeOut(rest, *sounds[i], begin - FindOnset(*sounds[i], 0) - 4, begin + kPlaces * kBuffer);
+    }
+    for (std::size_t i = 0; i < sounds.size(); ++i) Add(rest, *sounds[i], best[i].start, best[i].gain);
+    for (Match& match : best) match.gain = 0;
+    FitTogether(rest, sounds, best);
+  }
+  return best;
+}
+
+struct Figures {
+  std::vector<double> latencies;
+  int incomplete = 0;
+};
+
+// Each burst in the stretch of sound that follows its first request.
+Figures Compare(const Recording& recording, const std::vector<std::vector<Request>>& bursts) {
+  const std::map<std::string, Samples> files = ReadSoundFiles();
+  const auto rate = double(Recording::kRate);
+  const auto sampleOf = [&](Instant moment) { return Milliseconds(moment - recording.start).count() / 1000 * rate; };
+  const std::vector<Stretch> stretches = SplitAtSilence(recording.samples, Recording::kRate / 20);
+  Samples rest = recording.samples;
+  Figures figures;
+  for (std::vector<Request> burst : bursts) {
+    const double first = sampleOf(burst.front().asked);
+    const auto stretch = std::ranges::find_if(stretches, [&](const Stretch& s) { return s.end > first; });
+    if (stretch == stretches.end() || stretch->begin > first + kLatestMs / 1000 * rate) {
+      figures.incomplete += int(burst.size());
+      continue;
+    }
+    std::vector<const Samples*> sounds;
+    for (const Request& request : burst) sounds.push_back(&files.at(request.sound));
+    const std::vector<Match> matches = FitBurst(rest, sounds, stretch->begin);
+    for (std::size_t i = 0; i < burst.size(); ++i) {
+      if (!IsWhole(rest, files.at(burst[i].sound), matches[i])) {
+        ++figures.incomplete;
+        continue;
+      }
+      figures.latencies.push_back((matches[i].start - sampleOf(burst[i].asked)) / rate * 1000);
+    }
+  }
+  return figures;
+}
+
+Figures Measure(PrivatePulse& pulse) {
+  pulse.StartRecording();
+  const std::vector<std::vector<Request>> bursts = Fire(ReadSoundFiles());
+  return Compare(pulse.StopRecording(), bursts);
+}
+
+}  // namespace
+
+void MeasureSound(const std::filesystem::path& dataDir) {
+  int count = 1;
+  char name[] = "tezmind";
+  char* arguments[] = {name, nullptr};
+  const QGuiApplication application(count, arguments);
+  PrivatePulse pulse;
+  const Engine engine({.dataDir = dataDir});
+  const Speaker speaker;
+  for (const Instant deadline = Now() + 20s; !speaker.IsOpen();) {
+    if (Now() > deadline) throw std::runtime_error("the speaker did not open");
+    std::this_thread::sleep_for(10ms);
+  }
+  // A null sink takes a moment to settle on the latency that a new stream asks for.
+  std::this_thread::sleep_for(3s);
+  const Figures idle = Measure(pulse);
+  Figures busy;
+  {
+    const BusyCores cores(std::chrono::seconds(300));
+    busy = Measure(pulse);
+  }
+  const auto worst = [](const Figures& figures) {
+    return figures.latencies.empty() ? 1e9 : Percentile(figures.latencies, 99);
+  };
+  Report("sound_latency_ms", std::max(worst(idle), worst(busy)), "ms");
+  Report("sound_incomplete", std::max(idle.incomplete, busy.incomplete), "of 200");
+  Report("sound_latency_idle_ms", worst(idle), "ms");
+  Report("sound_latency_busy_ms", worst(busy), "ms");
+  Report("sound_latency_busy_median_ms", busy.latencies.empty() ? 1e9 : Percentile(busy.latencies, 50), "ms");
+  Report("sound_incomplete_idle", idle.incomplete, "of 200");
+  Report("sound_incomplete_busy", busy.incomplete, "of 200");
+}
+
+}  // namespace tez

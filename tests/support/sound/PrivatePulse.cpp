@@ -1,0 +1,144 @@
+#include "support/sound/PrivatePulse.h"
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace tez {
+namespace {
+
+using std::chrono_literals::operator""ms;
+
+constexpr char kSink[] = "tezmind_probe";
+constexpr int kBlock = Recording::kRate / 200;  // 5 ms
+
+}  // namespace
+
+bool PrivatePulse::IsInstalled() {
+  return !QStandardPaths::findExecutable("pulseaudio").isEmpty() && !QStandardPaths::findExecutable("pactl").isEmpty();
+}
+
+void PrivatePulse::UseServerIn(const std::filesystem::path& runtime) {
+  const std::string address = "unix:" + (runtime / "pulse/native").string();
+  // Once set, it stays the same: a speaker's thread may be reading it.
+  if (const char* current = std::getenv("PULSE_SERVER"); current && current == address) return;
+  setenv("PULSE_SERVER", address.c_str(), 1);
+  setenv("PULSE_COOKIE", (runtime / ".config/pulse/cookie").c_str(), 1);
+}
+
+PrivatePulse::PrivatePulse(const std::filesystem::path& runtime)
+    : home(runtime.empty() ? ownRuntime.path() : QString::fromStdString(runtime.string())) {
+  if (runtime.empty() && !ownRuntime.isValid()) {
+    throw std::runtime_error("no runtime directory: " + ownRuntime.errorString().toStdString());
+  }
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", home);
+  environment.insert("HOME", home);
+  environment.remove("PULSE_SERVER");
+  server.setProcessEnvironment(environment);
+  server.setProcessChannelMode(QProcess::MergedChannels);
+  // The null sink comes before the rest, so that it is the default from the first moment that a client can connect.
+  QFile script(home + "/default.pa");
+  if (!script.open(QIODevice::WriteOnly) ||
+      script.write(QString("load-module module-null-sink sink_name=%1 rate=%2\n.include /etc/pulse/default.pa\n")
+                       .arg(kSink)
+                       .arg(Recording::kRate)
+                       .toUtf8()) < 0) {
+    throw std::runtime_error("cannot write " + script.fileName().toStdString());
+  }
+  script.close();
+  // Run by root, as in a container, it only warns.
+  server.start("pulseaudio",
+               {"--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr", "-n", "-F", script.fileName()});
+  address = "unix:" + (home + "/pulse/native").toStdString();
+  UseServerIn(home.toStdString());
+
+  const QDeadlineTimer deadline(20'000);
+  while (Control({"set-default-sink", kSink}) != "ok") {
+    if (deadline.hasExpired() || server.state() == QProcess::NotRunning) {
+      server.kill();
+      server.waitForFinished();
+      throw std::runtime_error("PulseAudio did not start:\n" + server.readAll().toStdString());
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+PrivatePulse::~PrivatePulse() {
+  isRecording = false;
+  if (recorder.joinable()) recorder.join();
+  server.terminate();
+  if (!server.waitForFinished(5000)) {
+    server.kill();
+    server.waitForFinished();
+  }
+}
+
+std::string PrivatePulse::Control(const QStringList& arguments) const {
+  QProcess pactl;
+  pactl.setProcessChannelMode(QProcess::MergedChannels);
+  pactl.start("pactl", QStringList{"--server", QString::fromStdString(address)} + arguments);
+  if (!pactl.waitForFinished(10'000)) {
+    pactl.kill();
+    pactl.waitForFinished();
+    return "pactl hangs";
+  }
+  const std::string output = pactl.readAll().trimmed().toStdString();
+  return pactl.exitCode() == 0 && output.empty() ? "ok" : output;
+}
+
+void PrivatePulse::StartRecording() {
+  recording = {};
+  recording.start = std::chrono::steady_clock::time_point::max();
+  isRecording = true;
+  std::promise<void> listening;
+  std::future<void> isListening = listening.get_future();
+  recorder = std::thread([this, &listening] { Record(listening); });
+  isListening.wait();
+  if (!failure.empty()) StopRecording();
+}
+
+Recording PrivatePulse::StopRecording() {
+  isRecording = false;
+  recorder.join();
+  if (!failure.empty()) throw std::runtime_error(failure);
+  return std::move(recording);
+}
+
+void PrivatePulse::Record(std::promise<void>& listening) {
+  const pa_sample_spec format{.format = PA_SAMPLE_S16LE, .rate = Recording::kRate, .channels = 2};
+  pa_buffer_attr buffer{};
+  buffer.maxlength = std::uint32_t(-1);
+  buffer.fragsize = kBlock * 4;
+  int error = 0;
+  pa_simple* stream =
+      pa_simple_new(address.c_str(), "tezmind-tests", PA_STREAM_RECORD, (std::string(kSink) + ".monitor").c_str(),
+                    "Recording", &format, nullptr, &buffer, &error);
+  if (!stream) failure = std::string("cannot record the sink: ") + pa_strerror(error);
+  listening.set_value();
+  if (!stream) return;
+  std::array<std::int16_t, kBlock * 2> block{};
+  while (isRecording) {
+    if (pa_simple_read(stream, block.data(), sizeof block, &error) < 0) {
+      failure = std::string("the recording broke off: ") + pa_strerror(error);
+      break;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < block.size(); i += 2) recording.samples.push_back(block[i] / 32768.0f);
+    // A block comes out no sooner than its last sample went in.
+    const std::chrono::duration<double> played(double(recording.samples.size()) / Recording::kRate);
+    recording.start = std::min(recording.start, now - std::chrono::duration_cast<std::chrono::nanoseconds>(played));
+  }
+  pa_simple_free(stream);
+}
+
+}  // namespace tez
