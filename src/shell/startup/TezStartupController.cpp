@@ -6,8 +6,10 @@
 #include "data/training/TrainingDataManager.h"
 #include "platform/online/Facebook.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Application.h"
 #include "shell/device/CameraAspectRatio.h"
 #include "shell/device/ForceOrientation.h"
+#include "shell/reminders/NotificationManager.h"
 
 namespace tez {
 namespace {
@@ -40,10 +42,13 @@ class TezStartupController final : public Component {
     }
     Engine::Current().LoadScene("TezRoot");
     WhenSceneStarted([] {
-      const auto synced = [](const TezSuccessData& reply) {
+      // A window closed before the answer waits for it, within the time that closing allows, and then gets the
+      // reminders that going to the background brings a signed-in player; the answer's own sync is the last one.
+      const auto synced = [hold = Application::Instance().HoldQuit()](const TezSuccessData& reply) {
         TezBCEntityUtility::Instance()->SyncResponse(reply);
         // The menu came up before the cloud's documents, which may hold another day's training.
         TrainingDataManager::Instance()->ResetTraining();
+        if (Engine::Current().IsInBackground()) NotificationManager::Instance()->ScheduleReminders();
       };
       AuthManager& auth = *AuthManager::Instance();
       auth.IsLoggedIn({auth, {}, RouteFailure}, TezResponseAction(auth, synced, {}));
