@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "Mutator.h"
@@ -235,6 +236,7 @@ TEST_F(FuzzTest, SiteSettingsFile) {
 
 TEST_F(FuzzTest, BackendReplies) {
   MakeProgress();
+  const std::vector<DBScore> played = DBScore::SelectAll();
   const std::string success = ReplyWith(Payloads());
   const std::string refusal = R"({"status": 401, "reason_code": 40303, "status_message": "no session"})";
   const std::string values = ReadRemoteValues(scratch.path).body;
@@ -264,7 +266,10 @@ TEST_F(FuzzTest, BackendReplies) {
     EXPECT_EQ(endings, 2);
     UseProgress();
   });
-  EXPECT_EQ(DBScore::GetScores(Game002, 50).size(), 1U);
+  // A spoilt reply can still be a well-formed one, whose rows are then the account's; but the rows played here are
+  // neither lost nor doubled.
+  const std::vector<DBScore> kept = DBScore::SelectAll();
+  for (const DBScore& row : played) EXPECT_EQ(std::ranges::count(kept, row), 1) << SerializeObject(kept);
 }
 
 TEST_F(FuzzTest, ServiceRequests) {
