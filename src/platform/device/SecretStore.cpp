@@ -82,6 +82,10 @@ std::optional<std::string> SecretStore::Store(const std::string& name, const std
   } else {
     toStore[name] = keyring && keyring->Write(name, value, stop) ? std::nullopt : std::optional(value);
   }
+  return WriteChanges();
+}
+
+std::optional<std::string> SecretStore::WriteChanges() {
   try {
     if (toStore != stored) WriteFile(toStore);
   } catch (const std::runtime_error& failure) {
@@ -133,13 +137,7 @@ void SecretStore::EndWipe() {
   worker.Run(
       [this](const std::stop_token&) -> std::optional<std::string> {
         toStore.erase(kWipeNote);
-        try {
-          if (toStore != stored) WriteFile(toStore);
-        } catch (const std::runtime_error& failure) {
-          return failure.what();
-        }
-        stored = toStore;
-        return std::nullopt;
+        return WriteChanges();
       },
       [](const std::optional<std::string>& problem) {
         // The note stays, and the next start wipes again: that costs nothing.

@@ -50,6 +50,8 @@ class SecretStore {
   Entries ReadFile() const;
   // Throws std::runtime_error.
   void WriteFile(const Entries& content) const;
+  // Writes `toStore` where it differs from what the file holds. What went wrong, if anything.
+  std::optional<std::string> WriteChanges();
   // What went wrong, if anything.
   std::optional<std::string> Store(const std::string& name, const std::string& value, const std::stop_token& stop);
   // Whether the file no longer holds any value.
