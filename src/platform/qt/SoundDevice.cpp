@@ -2,12 +2,12 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/device/Resources.h"
+#include "platform/scene/EngineLog.h"
 
 namespace tez {
 namespace {
@@ -29,7 +29,7 @@ OpenFunction LoadSoundModule() {
   const std::string module = (program.parent_path() / TEZ_SOUND_MODULE).lexically_normal().string();
   void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
-    std::fprintf(stderr, "No sound: %s\n", dlerror());
+    EngineLog::Write(LogLevel::Warning, std::string("No sound: ") + dlerror());
     return nullptr;
   }
   return reinterpret_cast<OpenFunction>(dlsym(handle, "TezOpenSoundDevice"));
