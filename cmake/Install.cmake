@@ -6,6 +6,8 @@ set(TEZ_HOMEPAGE_URL "" CACHE STRING "Where the game is published, with the pict
 
 # The assets are compiled in, so the programs need nothing of the source tree.
 install(TARGETS tezmind tezmind-reminders tezmind-server)
+# Where src/platform expects it, beside the programs.
+install(TARGETS tezmind-sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tezmind)
 
 install(FILES assets/desktop/${TEZ_DESKTOP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 set(TEZ_METAINFO_LINKS "")

@@ -13,10 +13,13 @@ function(tez_keep_whole target)
 endfunction()
 
 # Builds every source below the current folder as the library tez_<name>. Further arguments are those of
-# target_link_libraries. SELF_REGISTERING applies tez_keep_whole.
+# target_link_libraries. SELF_REGISTERING applies tez_keep_whole; EXCLUDE names a subfolder that is built apart.
 function(tez_add_layer name)
-  cmake_parse_arguments(arg "SELF_REGISTERING" "" "" ${ARGN})
+  cmake_parse_arguments(arg "SELF_REGISTERING" "EXCLUDE" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXCLUDE}/")
+  endif()
   add_library(tez_${name} STATIC ${sources})
   set_target_properties(tez_${name} PROPERTIES LINKER_LANGUAGE CXX)
   tez_export_headers(tez_${name} ${name})

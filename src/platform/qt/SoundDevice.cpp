@@ -1,32 +1,38 @@
 #include "platform/qt/SoundDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <dlfcn.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/device/Resources.h"
+#include "platform/scene/EngineLog.h"
 
 namespace tez {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The format of our files, so that they play as they are.
-constexpr int kRate = 44100;
-// About 23 ms a buffer: short enough for a reaction game, long enough to keep up on a busy machine, where 12 ms
-// buffers are heard to break up.
-constexpr int kFrames = 1024;
-// Room for quick taps over a long sound.
-constexpr int kChannels = 16;
-
 bool Exists(const fs::path& path) {
   std::error_code error;
   return fs::exists(path, error);
+}
+
+using OpenFunction = SoundDevice* (*)(const std::string&, const SoundFiles&);
+
+// The sound module, loaded on the first call and kept; null when it is missing.
+OpenFunction LoadSoundModule() {
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error) return nullptr;
+  const std::string module = (program.parent_path() / TEZ_SOUND_MODULE).lexically_normal().string();
+  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    EngineLog::Write(LogLevel::Warning, std::string("No sound: ") + dlerror());
+    return nullptr;
+  }
+  return reinterpret_cast<OpenFunction>(dlsym(handle, "TezOpenSoundDevice"));
 }
 
 bool HasPlaybackCard() {
@@ -59,52 +65,8 @@ std::string SoundDevice::Drivers() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(const std::string& drivers, const SoundFiles& sounds) {
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
-  // SDL would otherwise turn Ctrl+C into an event that nobody reads.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // What the desktop's mixer shows, and remembers the volume by.
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tezmind");
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Sound effects");
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) return nullptr;
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kFrames, nullptr, 0) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
-    return nullptr;
-  }
-  // Those of the devices that were there already.
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  Mix_AllocateChannels(kChannels);
-  std::unique_ptr<SoundDevice> device(new SoundDevice);
-  for (const auto& [name, bytes] : sounds) {
-    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1)) device->chunks.emplace(name, chunk);
-  }
-  return device;
-}
-
-SoundDevice::~SoundDevice() {
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
-  for (const auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
-}
-
-void SoundDevice::Play(std::string_view sound, float volume) {
-  const auto found = chunks.find(std::string(sound));
-  if (found == chunks.end()) return;
-  const int channel = Mix_GroupAvailable(-1);
-  if (channel < 0) return;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(channel, found->second, 0);
-}
-
-bool SoundDevice::IsLost() {
-  bool isLost = false;
-  SDL_Event event;
-  while (SDL_PollEvent(&event) > 0) {
-    if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture) isLost = true;
-  }
-  return isLost;
+  static const OpenFunction open = LoadSoundModule();
+  return std::unique_ptr<SoundDevice>(open ? open(drivers, sounds) : nullptr);
 }
 
 }  // namespace tez

@@ -3,10 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
-
-struct Mix_Chunk;
 
 namespace tez {
 
@@ -14,7 +11,7 @@ namespace tez {
 using SoundFiles = std::vector<std::pair<std::string, std::string>>;
 
 // The open output, with every sound converted for it and held in memory. Opened, watched and closed on one thread;
-// Play may come from another, one at a time.
+// Play may come from another, one at a time. The output itself is in the sound module, loaded on the first Open.
 class SoundDevice {
  public:
   // "click" for sounds/click.wav, and so on.
@@ -22,22 +19,20 @@ class SoundDevice {
   // The sound systems that may have an output to open, in the form of SDL's hint, or empty when there is none. Trying
   // one that is not there is not free: the ALSA library writes to standard error.
   static std::string Drivers();
-  // With those drivers. Null when no output opens.
+  // With those drivers. Null when no output opens, or the sound module is missing.
   static std::unique_ptr<SoundDevice> Open(const std::string& drivers, const SoundFiles& sounds);
 
   SoundDevice(const SoundDevice&) = delete;
   SoundDevice& operator=(const SoundDevice&) = delete;
-  ~SoundDevice();
+  virtual ~SoundDevice() = default;
 
   // From the start, on a channel of its own. An unknown sound, or one more than the channels hold, is not heard.
-  void Play(std::string_view sound, float volume);
+  virtual void Play(std::string_view sound, float volume) = 0;
   // The output went away: unplugged, or its sound server ended.
-  bool IsLost();
+  virtual bool IsLost() = 0;
 
- private:
+ protected:
   SoundDevice() = default;
-
-  std::unordered_map<std::string, Mix_Chunk*> chunks;
 };
 
 }  // namespace tez
