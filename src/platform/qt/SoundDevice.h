@@ -14,6 +14,10 @@ using SoundFiles = std::vector<std::pair<std::string, std::string>>;
 // Play may come from another, one at a time. The output itself is in the sound module, loaded on the first Open.
 class SoundDevice {
  public:
+  // Of each buffer, in frames. About 23 ms: short enough for a reaction game, long enough to keep up on a busy machine,
+  // where 12 ms buffers are heard to break up.
+  static constexpr int kFrames = 1024;
+
   // "click" for sounds/click.wav, and so on.
   static SoundFiles ReadSounds();
   // The sound systems that may have an output to open, in the form of SDL's hint, or empty when there is none. Trying

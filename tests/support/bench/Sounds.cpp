@@ -3,13 +3,12 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
-#include <limits>
-#include <numeric>
 #include <random>
 #include <ranges>
 #include <thread>
 
 #include "platform/device/Audio.h"
+#include "platform/qt/SoundDevice.h"
 #include "platform/qt/Speaker.h"
 #include "platform/scene/Engine.h"
 #include "support/bench/Figures.h"
@@ -92,49 +91,6 @@ std::vector<std::vector<Request>> Fire(const std::map<std::string, Samples>& fil
   return bursts;
 }
 
-// The speaker mixes a sound into the buffer after the one that plays when it is asked for, so the sounds of a burst
-// start where the stretch does, or a buffer or two later when a buffer began among them. Of those places, the one that
-// leaves least of the stretch unexplained.
-std::vector<Match> FitBurst(Samples& rest, const std::vector<const Samples*>& sounds, std::ptrdiff_t begin) {
-  constexpr std::ptrdiff_t kBuffer = 1024;
-  constexpr int kPlaces = 3;
-  std::vector<Match> best;
-  double leastLeft = std::numeric_limits<double>::infinity();
-  int combinations = 1;
-  for (std::size_t i = 0; i < sounds.size(); ++i) combinations *= kPlaces;
-  for (int combination = 0; combination < combinations; ++combination) {
-    std::vector<Match> matches;
-    std::ptrdiff_t end = begin;
-    for (int i = 0, rest = combination; i < std::ssize(sounds); ++i, rest /= kPlaces) {
-      const std::ptrdiff_t start = begin - FindOnset(*sounds[i], 0) + rest % kPlaces * kBuffer;
-      matches.push_back({.start = start, .gain = 0});
-      end = std::max(end, start + std::ssize(*sounds[i]));
-    }
-    FitTogether(rest, sounds, matches);
-    end = std::min(end, std::ssize(rest));
-    const double left = std::inner_product(rest.begin() + begin, rest.begin() + end, rest.begin() + begin, 0.0);
-    if (left < leastLeft) {
-      leastLeft = left;
-      best = matches;
-    }
-    for (std::size_t i = 0; i < sounds.size(); ++i) Add(rest, *sounds[i], matches[i].start, matches[i].gain);
-  }
-  // Nothing is taken out yet.
-  for (Match& match : best) match.gain = 0;
-  FitTogether(rest, sounds, best);
-  // Each again in what the others leave, in case the buffer is not the one assumed.
-  for (int round = 0; round < 2; ++round) {
-    for (std::size_t i = 0; i < sounds.size(); ++i) {
-      Add(rest, *sounds[i], best[i].start, best[i].gain);
-      best[i] = TakeOut(rest, *sounds[i], begin - FindOnset(*sounds[i], 0) - 4, begin + kPlaces * kBuffer);
-    }
-    for (std::size_t i = 0; i < sounds.size(); ++i) Add(rest, *sounds[i], best[i].start, best[i].gain);
-    for (Match& match : best) match.gain = 0;
-    FitTogether(rest, sounds, best);
-  }
-  return best;
-}
-
 struct Figures {
   std::vector<double> latencies;
   int incomplete = 0;
@@ -157,7 +113,7 @@ Figures Compare(const Recording& recording, const std::vector<std::vector<Reques
     }
     std::vector<const Samples*> sounds;
     for (const Request& request : burst) sounds.push_back(&files.at(request.sound));
-    const std::vector<Match> matches = FitBurst(rest, sounds, stretch->begin);
+    const std::vector<Match> matches = FitBurst(rest, sounds, stretch->begin, SoundDevice::kFrames);
     for (std::size_t i = 0; i < burst.size(); ++i) {
       if (!IsWhole(rest, files.at(burst[i].sound), matches[i])) {
         ++figures.incomplete;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -143,6 +144,50 @@ void FitTogether(Samples& rest, const std::vector<const Samples*>& sounds, std::
     matches[row].gain = value / system[row][row];
   }
   for (std::size_t i = 0; i < count; ++i) Add(rest, *sounds[i], matches[i].start, -matches[i].gain);
+}
+
+std::vector<Match> FitBurst(Samples& rest, const std::vector<const Samples*>& sounds, std::ptrdiff_t begin,
+                            std::ptrdiff_t buffer) {
+  constexpr int kPlaces = 3;
+  int arrangements = 1;
+  std::ptrdiff_t end = begin;
+  for (const Samples* sound : sounds) {
+    arrangements *= kPlaces;
+    end = std::max(end, begin + std::ssize(*sound) + (kPlaces - 1) * buffer);
+  }
+  begin = std::clamp<std::ptrdiff_t>(begin, 0, std::ssize(rest));
+  end = std::min(end, std::ssize(rest));
+  std::vector<Match> best(sounds.size());
+  double leastLeft = std::numeric_limits<double>::infinity();
+  // Which of them came first the recording does not tell, and their files may begin with silences of their own. Nor
+  // does the mix begin where any of them does: near-silent samples of a few add up to more than silence.
+  constexpr std::ptrdiff_t kSlack = 4;
+  std::vector<std::ptrdiff_t> firsts;
+  for (const Samples* sound : sounds) {
+    for (std::ptrdiff_t slack = -kSlack; slack <= kSlack; ++slack) {
+      firsts.push_back(std::max<std::ptrdiff_t>(begin - FindOnset(*sound, 0) + slack, 0));
+    }
+  }
+  std::ranges::sort(firsts);
+  firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+  for (const std::ptrdiff_t start : firsts) {
+    for (int arrangement = 0; arrangement < arrangements; ++arrangement) {
+      std::vector<Match> matches;
+      for (int i = 0, places = arrangement; i < std::ssize(sounds); ++i, places /= kPlaces) {
+        matches.push_back({.start = start + places % kPlaces * buffer, .gain = 0});
+      }
+      FitTogether(rest, sounds, matches);
+      const double left = Dot(rest.data() + begin, rest.data() + begin, end - begin);
+      for (std::size_t i = 0; i < sounds.size(); ++i) Add(rest, *sounds[i], matches[i].start, matches[i].gain);
+      if (left < leastLeft) {
+        leastLeft = left;
+        best = matches;
+      }
+    }
+  }
+  for (Match& match : best) match.gain = 0;
+  FitTogether(rest, sounds, best);
+  return best;
 }
 
 bool IsWhole(const Samples& rest, const Samples& sound, const Match& match) {

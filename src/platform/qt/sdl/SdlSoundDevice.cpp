@@ -14,9 +14,6 @@ namespace {
 
 // The format of our files, so that they play as they are.
 constexpr int kRate = 44100;
-// About 23 ms a buffer: short enough for a reaction game, long enough to keep up on a busy machine, where 12 ms
-// buffers are heard to break up.
-constexpr int kFrames = 1024;
 // Room for quick taps over a long sound.
 constexpr int kChannels = 16;
 
