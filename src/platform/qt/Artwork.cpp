@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <span>
 
 #include "platform/scene/Global.h"
@@ -37,19 +38,39 @@ QImage Artwork::Icon(const QString& name, QSize size, QRgb tint) {
   return Tinted(Rasterise({false, name, size, kUntinted}).copy({QPoint(kPadding, kPadding), size}), tint);
 }
 
-Artwork::Lettering Artwork::LetteringOf(const QString& text) {
-  if (const Lettering* known = letterings.object(text)) return *known;
-  constexpr int kEm = 100;
+QFont Artwork::LetteringFont() {
   QFont font(kFontFamily);
-  font.setPixelSize(kEm);
+  font.setPixelSize(kLetteringEm);
   font.setBold(true);
   font.setHintingPreference(QFont::PreferNoHinting);
-  const QFontMetricsF metrics(font);
+  return font;
+}
+
+Artwork::Lettering Artwork::LetteringOf(const QString& text) {
+  if (const Lettering* known = letterings.object(text)) return *known;
+  if (!letteringMetrics) {
+    letteringFont = LetteringFont();
+    letteringMetrics.emplace(letteringFont);
+  }
+  const QFontMetricsF& metrics = *letteringMetrics;
+  const double baseline = metrics.capHeight() / 2;
   QPainterPath path;
   path.setFillRule(Qt::WindingFill);
-  path.addText(0, metrics.capHeight() / 2, font, text);
-  path = QTransform::fromScale(1.0 / kEm, 1.0 / kEm).map(path);
-  Lettering lettering{path, path.boundingRect(), metrics.horizontalAdvance(text) / kEm};
+  // Numbers change often (a board of them at each question) and have no ligatures, so they are put together from
+  // outlines of their digits, each placed where the line's own advances put it.
+  const bool digitsOnly = !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (digitsOnly) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const QChar digit = text[i];
+      QPainterPath& glyph = digitOutlines[digit.unicode() - u'0'];
+      if (glyph.isEmpty()) glyph.addText(0, baseline, letteringFont, QString(digit));
+      path.addPath(glyph.translated(i == 0 ? 0 : metrics.horizontalAdvance(text.first(i)), 0));
+    }
+  } else {
+    path.addText(0, baseline, letteringFont, text);
+  }
+  path = QTransform::fromScale(1.0 / kLetteringEm, 1.0 / kLetteringEm).map(path);
+  Lettering lettering{path, path.boundingRect(), metrics.horizontalAdvance(text) / kLetteringEm};
   letterings.insert(text, new Lettering(lettering));
   return lettering;
 }

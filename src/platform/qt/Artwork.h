@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QCache>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <array>
+#include <optional>
 
 namespace tez {
 
@@ -32,6 +36,9 @@ class Artwork {
   // The text's ink, stretched over `size`.
   QImage TextImage(const QString& text, QSize size, QRgb tint);
   Lettering LetteringOf(const QString& text);
+  // The font lettering is drawn in, at an em of kLetteringEm pixels.
+  static constexpr int kLetteringEm = 100;
+  static QFont LetteringFont();
   // A sprite without the padding, for a caller that keeps it: it is not remembered here.
   QImage Icon(const QString& name, QSize size, QRgb tint);
 
@@ -51,6 +58,9 @@ class Artwork {
   QImage Image(const Key& key);
   QImage Rasterise(const Key& key);
 
+  QFont letteringFont;
+  std::optional<QFontMetricsF> letteringMetrics;
+  std::array<QPainterPath, 10> digitOutlines;
   QCache<Key, QImage> images;
   QCache<QString, Lettering> letterings{96};
   QCache<QString, QSvgRenderer> documents{128};

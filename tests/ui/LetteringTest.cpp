@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/qt/Artwork.h"
+
+namespace tez {
+namespace {
+
+void StartApplication() {
+  if (QCoreApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int count = 1;
+  static char name[] = "tezmind";
+  static char* arguments[] = {name, nullptr};
+  // Never destroyed: Qt cannot be shut down from a static destructor.
+  new QGuiApplication(count, arguments);
+}
+
+// The line as Qt lays it out whole, which is how every lettering was made before numbers were composed of digits.
+QPainterPath WholeLine(const QString& text) {
+  const QFont font = Artwork::LetteringFont();
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);
+  path.addText(0, QFontMetricsF(font).capHeight() / 2, font, text);
+  return QTransform::fromScale(1.0 / Artwork::kLetteringEm, 1.0 / Artwork::kLetteringEm).map(path);
+}
+
+QImage Filled(const QPainterPath& outline, const QRectF& ink, QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size.width() / ink.width(), size.height() / ink.height());
+  painter.translate(-ink.topLeft());
+  painter.fillPath(outline, Qt::white);
+  return image;
+}
+
+int LargestDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (qsizetype i = 0; i < a.sizeInBytes(); ++i) largest = std::max(largest, std::abs(a.bits()[i] - b.bits()[i]));
+  return largest;
+}
+
+TEST(LetteringTest, NumbersMadeOfDigitsLookLikeTheWholeLine) {
+  StartApplication();
+  Artwork artwork;
+  const QString texts[] = {"0", "7", "11", "19", "48", "100", "247", "1234", "90817", "555", "3.5", "A", "x+1"};
+  const QSize sizes[] = {{12, 16}, {23, 32}, {45, 64}, {91, 128}, {181, 256}};
+  for (const QString& text : texts) {
+    const QPainterPath whole = WholeLine(text);
+    const Artwork::Lettering lettering = artwork.LetteringOf(text);
+    EXPECT_NEAR(lettering.ink.left(), whole.boundingRect().left(), 1e-6) << text.toStdString();
+    EXPECT_NEAR(lettering.ink.right(), whole.boundingRect().right(), 1e-6) << text.toStdString();
+    EXPECT_NEAR(lettering.ink.top(), whole.boundingRect().top(), 1e-6) << text.toStdString();
+    EXPECT_NEAR(lettering.ink.bottom(), whole.boundingRect().bottom(), 1e-6) << text.toStdString();
+    for (const QSize size : sizes) {
+      const QImage before = Filled(whole, whole.boundingRect(), size);
+      const QImage after = Filled(lettering.outline, lettering.ink, size);
+      EXPECT_LE(LargestDifference(before, after), 1) << text.toStdString() << " at " << size.width();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tez
