@@ -35,41 +35,30 @@ std::string Secret(const char* variable) {
   return value ? value : "";
 }
 
+// A limit of at least 1 and at most `most`.
+template <class Value, class Bound>
+void AddLimit(CLI::App& app, const std::string& name, Value& value, const std::string& description,
+              const std::string& unit, Bound most) {
+  app.add_option(name, value, description)
+      ->type_name(unit)
+      ->check(CLI::Range(Bound{1}, most))
+      ->capture_default_str()
+      ->group("Limits");
+}
+
 void DeclareLimits(CLI::App& app, ServerOptions& options) {
   HttpLimits& limits = options.limits;
-  app.add_option("--max-connections", limits.connections, "Connections open at once, from everyone together")
-      ->type_name("N")
-      ->check(CLI::Range(1U, 100'000U))
-      ->capture_default_str()
-      ->group("Limits");
-  app.add_option("--max-connections-per-address", limits.connectionsPerAddress,
-                 "Connections open at once from one address")
-      ->type_name("N")
-      ->check(CLI::Range(1U, 100'000U))
-      ->capture_default_str()
-      ->group("Limits");
-  app.add_option("--request-timeout", limits.requestTimeout,
-                 "Seconds in which a request must arrive whole, and its answer be taken")
-      ->type_name("SECONDS")
-      ->check(CLI::Range(1, 3600))
-      ->capture_default_str()
-      ->group("Limits");
-  app.add_option("--idle-timeout", limits.idleTimeout, "Seconds after which a silent connection is closed")
-      ->type_name("SECONDS")
-      ->check(CLI::Range(1, 3600))
-      ->capture_default_str()
-      ->group("Limits");
-  app.add_option("--sign-ups-per-address", options.signUpsPerAddress,
-                 "New accounts that one address may make in a quarter of an hour")
-      ->type_name("N")
-      ->check(CLI::Range(1, 1'000'000))
-      ->capture_default_str()
-      ->group("Limits");
-  app.add_option("--workers", limits.workers, "Threads that hash passwords and use the database")
-      ->type_name("N")
-      ->check(CLI::Range(1U, 256U))
-      ->capture_default_str()
-      ->group("Limits");
+  AddLimit(app, "--max-connections", limits.connections, "Connections open at once, from everyone together", "N",
+           100'000U);
+  AddLimit(app, "--max-connections-per-address", limits.connectionsPerAddress,
+           "Connections open at once from one address", "N", 100'000U);
+  AddLimit(app, "--request-timeout", limits.requestTimeout,
+           "Seconds in which a request must arrive whole, and its answer be taken", "SECONDS", 3600);
+  AddLimit(app, "--idle-timeout", limits.idleTimeout, "Seconds after which a silent connection is closed", "SECONDS",
+           3600);
+  AddLimit(app, "--sign-ups-per-address", options.signUpsPerAddress,
+           "New accounts that one address may make in a quarter of an hour", "N", 1'000'000);
+  AddLimit(app, "--workers", limits.workers, "Threads that hash passwords and use the database", "N", 256U);
 }
 
 void Declare(CLI::App& app, ServerOptions& options) {
