@@ -39,23 +39,17 @@ class SlowLink {
  public:
   explicit SlowLink(const std::string& serverUrl)
       : serverPort(static_cast<std::uint16_t>(std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1)))),
-        listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address = Loopback(0);
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener, generic, size) != 0 || listen(listener, 16) != 0 || getsockname(listener, generic, &size) != 0) {
-      throw std::system_error(errno, std::generic_category(), "slow link");
-    }
-    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        listener(ListenOnLoopback(16, "slow link")) {
+    url = "http://127.0.0.1:" + std::to_string(listener.port);
     acceptor = std::jthread([this] {
-      for (int client; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) Join(client);
+      for (int client; (client = accept4(listener.socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) Join(client);
     });
   }
 
   ~SlowLink() {
-    shutdown(listener, SHUT_RDWR);
+    shutdown(listener.socket, SHUT_RDWR);
     acceptor.join();
-    close(listener);
+    close(listener.socket);
     for (const int end : ends) shutdown(end, SHUT_RDWR);
     pumps.clear();
     for (const int end : ends) close(end);
@@ -104,7 +98,7 @@ class SlowLink {
   }
 
   const std::uint16_t serverPort;
-  const int listener;
+  const LoopbackListener listener;
   std::atomic<int> pieces = 0;
   std::vector<int> ends;
   std::vector<std::jthread> pumps;

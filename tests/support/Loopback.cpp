@@ -86,14 +86,24 @@ void WebServer::Start() {
   while (!routes->is_running()) std::this_thread::yield();
 }
 
-Mailbox::Mailbox() : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+LoopbackListener ListenOnLoopback(int backlog, const char* what) {
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
   auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if (bind(listener, generic, size) != 0 || listen(listener, 4) != 0 || getsockname(listener, generic, &size) != 0) {
-    throw std::system_error(errno, std::generic_category(), "mailbox");
+  if (listener < 0 || bind(listener, generic, size) != 0 || listen(listener, backlog) != 0 ||
+      getsockname(listener, generic, &size) != 0) {
+    const int problem = errno;
+    if (listener >= 0) close(listener);
+    throw std::system_error(problem, std::generic_category(), what);
   }
-  url = "smtp://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  return {listener, ntohs(address.sin_port)};
+}
+
+Mailbox::Mailbox() : listener(-1) {
+  const LoopbackListener loopback = ListenOnLoopback(4, "mailbox");
+  listener = loopback.socket;
+  url = "smtp://127.0.0.1:" + std::to_string(loopback.port);
   thread = std::jthread([this] {
     for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0; close(connection))
       Converse(connection);

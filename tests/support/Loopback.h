@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,6 +21,13 @@ namespace tez {
 
 // The game's HTTP client needs a Qt application to exist while this lives.
 std::shared_ptr<void> StartQt();
+
+// A socket that listens on a free port of 127.0.0.1. Throws std::system_error, naming `what`.
+struct LoopbackListener {
+  int socket;
+  std::uint16_t port;
+};
+LoopbackListener ListenOnLoopback(int backlog, const char* what);
 
 // The real tezmind-server, which logs to server.log in its directory.
 class ServerProcess {
