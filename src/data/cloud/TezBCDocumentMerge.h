@@ -14,10 +14,4 @@ TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const Te
 TezUserInfoModel MergeDocuments(const TezUserInfoModel& agreed, const TezUserInfoModel& local,
                                 const TezUserInfoModel& account);
 
-// Equal in every member that is stored.
-template <class Document>
-bool SameDocument(const Document& a, const Document& b) {
-  return a.ToString() == b.ToString();
-}
-
 }  // namespace tez

@@ -134,33 +134,39 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
   }
 
   // A store whose acknowledgement was lost counts once the account is seen to hold what it sent.
-  std::optional<Document> Agreed(const Document& server) const {
+  std::optional<Document> Agreed(const std::string& serverJson) const {
     const auto read = [](const std::optional<std::string>& json) {
       return json ? DeserializeObject<Document>(*json) : std::nullopt;
     };
-    if (const auto sent = read(TezBCAgreedCopy::Unacknowledged(type)); sent && SameDocument(*sent, server)) return sent;
+    if (const auto sent = read(TezBCAgreedCopy::Unacknowledged(type)); sent && sent->ToString() == serverJson) {
+      return sent;
+    }
     return read(TezBCAgreedCopy::Load(type));
   }
 
+  // Documents are compared by what is stored of them.
   MergeResult MergeIntoLocal(const Document& server, bool accountWins) const final {
-    const std::optional<Document> agreed = accountWins ? std::nullopt : Agreed(server);
+    const std::string serverJson = server.ToString();
+    const std::string localJson = Local().ToString();
+    const std::optional<Document> agreed = accountWins ? std::nullopt : Agreed(serverJson);
     // Whatever the outcome, the device has now taken in all that the account holds.
-    TezBCAgreedCopy::Keep(type, server.ToString());
+    TezBCAgreedCopy::Keep(type, serverJson);
     CustomDebug::Log("server:{} local:{}", Stamp(server.updatedAt), Stamp(Local().updatedAt));
-    if (SameDocument(Local(), server)) return BackendIsCurrent;
+    if (localJson == serverJson) return BackendIsCurrent;
     if (!agreed) return MergeWhole(server, accountWins);
-    if (SameDocument(Local(), *agreed)) {
+    const std::string agreedJson = agreed->ToString();
+    if (localJson == agreedJson) {
       CustomDebug::Log("only the server changed");
       ReplaceLocal(server);
       return BackendIsCurrent;
     }
-    if (SameDocument(server, *agreed)) {
+    if (serverJson == agreedJson) {
       CustomDebug::Log("only local changed");
       return BackendNeedsLocal;
     }
     CustomDebug::Log("both changed: merging them");
     const Document merged = MergeDocuments(*agreed, Local(), server);
-    const bool sameAsServer = SameDocument(merged, server);
+    const bool sameAsServer = merged.ToString() == serverJson;
     ReplaceLocal(merged);
     return sameAsServer ? BackendIsCurrent : BackendNeedsLocal;
   }
