@@ -2,8 +2,11 @@
 // their own that the speaker loads when it first opens an output.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <unordered_map>
 
@@ -16,6 +19,20 @@ namespace {
 constexpr int kRate = 44100;
 // Room for quick taps over a long sound.
 constexpr int kChannels = 16;
+// Below the sound server's own threads, which PulseAudio runs at 5, and above every program that is not real-time.
+constexpr int kRealTimePriority = 4;
+
+// SDL asks for no more than a high nice value for its mixing thread unless told to ask the desktop's RealtimeKit for
+// real-time, and then asks nothing else: as root, or with a real-time limit, it would get neither. A busy loop in
+// another session outweighs any nice value, while the mixer must answer the sound server within a few milliseconds.
+// So the thread asks for itself, in its first buffer: directly where it may, else through RealtimeKit. Without
+// either it keeps what SDL gave it.
+void MixWithRealTime(void* raised, Uint8* /*stream*/, int /*length*/) {
+  if (static_cast<std::atomic<bool>*>(raised)->exchange(true)) return;
+  const sched_param parameter{.sched_priority = kRealTimePriority};
+  if (sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &parameter) == 0) return;
+  SDL_LinuxSetThreadPriorityAndPolicy(gettid(), SDL_THREAD_PRIORITY_TIME_CRITICAL, SCHED_RR);
+}
 
 class SdlSoundDevice final : public SoundDevice {
  public:
@@ -29,6 +46,7 @@ class SdlSoundDevice final : public SoundDevice {
   SdlSoundDevice() = default;
 
   std::unordered_map<std::string, Mix_Chunk*> chunks;
+  std::atomic<bool> isRaised = false;
 };
 
 std::unique_ptr<SdlSoundDevice> SdlSoundDevice::Open(const std::string& drivers, const SoundFiles& sounds) {
@@ -48,6 +66,7 @@ std::unique_ptr<SdlSoundDevice> SdlSoundDevice::Open(const std::string& drivers,
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   Mix_AllocateChannels(kChannels);
   std::unique_ptr<SdlSoundDevice> device(new SdlSoundDevice);
+  Mix_SetPostMix(MixWithRealTime, &device->isRaised);
   for (const auto& [name, bytes] : sounds) {
     SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1)) device->chunks.emplace(name, chunk);
@@ -56,6 +75,7 @@ std::unique_ptr<SdlSoundDevice> SdlSoundDevice::Open(const std::string& drivers,
 }
 
 SdlSoundDevice::~SdlSoundDevice() {
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   for (const auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
