@@ -170,6 +170,10 @@ void MeasureSound(const std::filesystem::path& dataDir) {
   const Engine engine({.dataDir = dataDir});
   std::optional<Speaker> speaker;
   const Figures first = MeasureFirstCountdown(pulse, speaker);
+  for (const Instant deadline = Now() + 20s; !speaker->IsOpen();) {
+    if (Now() > deadline) throw std::runtime_error("the speaker did not open");
+    std::this_thread::sleep_for(10ms);
+  }
   const Figures idle = Measure(pulse);
   Figures busy;
   {
