@@ -30,8 +30,11 @@ constexpr std::size_t kWaiting = 32;
 // real-time, and then asks nothing else: as root, or with a real-time limit, it would get neither. A busy program in
 // another session outweighs any nice value, while the mixer must answer the sound server within a few milliseconds.
 // So the thread asks for itself: directly where it may, else through RealtimeKit. Without either it keeps what SDL
-// gave it.
+// gave it, and a thread that is real-time already, as PipeWire's that mixes for SDL, stays as it is.
 void RaiseToRealTime() {
+  if (const int policy = sched_getscheduler(0) & ~SCHED_RESET_ON_FORK; policy == SCHED_RR || policy == SCHED_FIFO) {
+    return;
+  }
   const sched_param parameter{.sched_priority = kRealTimePriority};
   if (sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &parameter) == 0) return;
   SDL_LinuxSetThreadPriorityAndPolicy(gettid(), SDL_THREAD_PRIORITY_TIME_CRITICAL, SCHED_RR);
