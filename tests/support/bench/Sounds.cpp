@@ -33,7 +33,9 @@ struct Request {
   Instant asked;
 };
 
-// Keeps every core busy, in processes of their own, as other programs would. Each stops by itself when its time is up.
+// Keeps every core busy, in processes of their own, each in a session of its own as other programs are: the kernel
+// shares the cores out among sessions (or a desktop's groups) first, so a nice value counts only within its own. Each
+// stops by itself when its time is up.
 class BusyCores {
  public:
   explicit BusyCores(std::chrono::seconds bound) {
@@ -41,6 +43,7 @@ class BusyCores {
     for (unsigned core = 0; core < std::max(1u, std::thread::hardware_concurrency()); ++core) {
       const pid_t child = fork();
       if (child == 0) {
+        setsid();
         while (Now() < deadline) {
         }
         _exit(0);
