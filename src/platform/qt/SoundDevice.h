@@ -14,9 +14,12 @@ using SoundFiles = std::vector<std::pair<std::string, std::string>>;
 // Play may come from another, one at a time. The output itself is in the sound module, loaded on the first Open.
 class SoundDevice {
  public:
-  // Of each buffer, in frames. About 23 ms: short enough for a reaction game, long enough to keep up on a busy machine,
-  // where 12 ms buffers are heard to break up.
-  static constexpr int kFrames = 1024;
+  // Of each buffer that the mixer fills, in frames: about 12 ms. A sound waits for the next one.
+  static constexpr int kFrames = 512;
+  // How much a sound server holds ahead of the output, in milliseconds, where it lets us choose: the room that the
+  // mixer's thread and the server's have for a late turn on a busy machine, and most of what a sound waits. Left to
+  // itself, the server holds no more than one buffer of 23 ms, and a busy machine was heard to break into it.
+  static constexpr int kAheadMs = 40;
 
   // "click" for sounds/click.wav, and so on.
   static SoundFiles ReadSounds();

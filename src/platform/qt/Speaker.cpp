@@ -25,6 +25,8 @@ Speaker::Speaker() {
   // environment, so it is set here, before our thread starts, and left to what the user set.
   setenv("PULSE_PROP_application.icon_name", "tezmind", 0);
   setenv("PULSE_PROP_media.role", "game", 0);
+  // So is how much the server holds ahead of the output, which SDL would tie to the length of its own buffer.
+  setenv("PULSE_LATENCY_MSEC", std::to_string(SoundDevice::kAheadMs).c_str(), 0);
   thread = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
   Audio::Instance().played.Connect(*this, [this](std::string_view sound, float volume) {
     const std::scoped_lock lock(mutex);

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <array>
+#include <optional>
 #include <random>
 #include <ranges>
 #include <thread>
@@ -31,7 +33,9 @@ struct Request {
   Instant asked;
 };
 
-// Keeps every core busy, in processes of their own, as other programs would. Each stops by itself when its time is up.
+// Keeps every core busy, in processes of their own, each in a session of its own as other programs are: the kernel
+// shares the cores out among sessions (or a desktop's groups) first, so a nice value counts only within its own. Each
+// stops by itself when its time is up.
 class BusyCores {
  public:
   explicit BusyCores(std::chrono::seconds bound) {
@@ -39,6 +43,7 @@ class BusyCores {
     for (unsigned core = 0; core < std::max(1u, std::thread::hardware_concurrency()); ++core) {
       const pid_t child = fork();
       if (child == 0) {
+        setsid();
         while (Now() < deadline) {
         }
         _exit(0);
@@ -94,6 +99,8 @@ std::vector<std::vector<Request>> Fire(const std::map<std::string, Samples>& fil
 struct Figures {
   std::vector<double> latencies;
   int incomplete = 0;
+  // From the speaker's making to its output's opening, where that is measured.
+  double openMs = 1e9;
 };
 
 // Each burst in the stretch of sound that follows its first request.
@@ -131,6 +138,30 @@ Figures Measure(PrivatePulse& pulse) {
   return Compare(pulse.StopRecording(), bursts);
 }
 
+// As the game's countdown plays them, from the moment its start is tapped.
+constexpr std::array kTicks = {750ms, 1500ms, 2250ms};
+
+// A game started as soon as the speaker is made, which the game does when its menu shows: its countdown, from the
+// speaker's first moment. Should the output not be open by the first tick, that tick is missing.
+Figures MeasureFirstCountdown(PrivatePulse& pulse, std::optional<Speaker>& speaker) {
+  pulse.StartRecording();
+  const Instant launch = Now();
+  speaker.emplace();
+  double openMs = 1e9;
+  std::vector<std::vector<Request>> ticks;
+  for (const auto tick : kTicks) {
+    for (; Now() < launch + tick; std::this_thread::sleep_for(1ms)) {
+      if (openMs == 1e9 && speaker->IsOpen()) openMs = MillisecondsSince(launch);
+    }
+    ticks.push_back({{"countdown", Now()}});
+    Audio::Instance().Play("countdown");
+  }
+  std::this_thread::sleep_for(1s);
+  Figures figures = Compare(pulse.StopRecording(), ticks);
+  figures.openMs = openMs;
+  return figures;
+}
+
 }  // namespace
 
 void MeasureSound(const std::filesystem::path& dataDir) {
@@ -140,27 +171,28 @@ void MeasureSound(const std::filesystem::path& dataDir) {
   const QGuiApplication application(count, arguments);
   PrivatePulse pulse;
   const Engine engine({.dataDir = dataDir});
-  const Speaker speaker;
-  for (const Instant deadline = Now() + 20s; !speaker.IsOpen();) {
+  std::optional<Speaker> speaker;
+  const Figures first = MeasureFirstCountdown(pulse, speaker);
+  for (const Instant deadline = Now() + 20s; !speaker->IsOpen();) {
     if (Now() > deadline) throw std::runtime_error("the speaker did not open");
     std::this_thread::sleep_for(10ms);
   }
-  // A null sink takes a moment to settle on the latency that a new stream asks for.
-  std::this_thread::sleep_for(3s);
   const Figures idle = Measure(pulse);
   Figures busy;
   {
     const BusyCores cores(std::chrono::seconds(300));
     busy = Measure(pulse);
   }
-  const auto worst = [](const Figures& figures) {
-    return figures.latencies.empty() ? 1e9 : Percentile(figures.latencies, 99);
+  const auto worst = [](const Figures& figures, int percent) {
+    return figures.latencies.empty() ? 1e9 : Percentile(figures.latencies, percent);
   };
-  Report("sound_latency_ms", std::max(worst(idle), worst(busy)), "ms");
-  Report("sound_incomplete", std::max(idle.incomplete, busy.incomplete), "of 200");
-  Report("sound_latency_idle_ms", worst(idle), "ms");
-  Report("sound_latency_busy_ms", worst(busy), "ms");
-  Report("sound_latency_busy_median_ms", busy.latencies.empty() ? 1e9 : Percentile(busy.latencies, 50), "ms");
+  Report("sound_latency_ms", std::max({worst(first, 100), worst(idle, 99), worst(busy, 99)}), "ms");
+  Report("sound_incomplete", std::max({first.incomplete, idle.incomplete, busy.incomplete}), "of 200");
+  Report("sound_first_countdown_ms", first.incomplete > 0 ? 1e9 : worst(first, 100), "ms, the latest of three");
+  Report("sound_latency_idle_ms", worst(idle, 99), "ms");
+  Report("sound_latency_busy_ms", worst(busy, 99), "ms");
+  Report("sound_latency_busy_median_ms", worst(busy, 50), "ms");
+  Report("sound_open_ms", first.openMs, "ms");
   Report("sound_incomplete_idle", idle.incomplete, "of 200");
   Report("sound_incomplete_busy", busy.incomplete, "of 200");
 }

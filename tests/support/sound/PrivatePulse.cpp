@@ -123,15 +123,19 @@ void PrivatePulse::Record(std::promise<void>& listening) {
   pa_simple* stream =
       pa_simple_new(address.c_str(), "tezmind-tests", PA_STREAM_RECORD, (std::string(kSink) + ".monitor").c_str(),
                     "Recording", &format, nullptr, &buffer, &error);
-  if (!stream) failure = std::string("cannot record the sink: ") + pa_strerror(error);
-  listening.set_value();
-  if (!stream) return;
+  if (!stream) {
+    failure = std::string("cannot record the sink: ") + pa_strerror(error);
+    listening.set_value();
+    return;
+  }
   std::array<std::int16_t, kBlock * 2> block{};
-  while (isRecording) {
-    if (pa_simple_read(stream, block.data(), sizeof block, &error) < 0) {
-      failure = std::string("the recording broke off: ") + pa_strerror(error);
-      break;
-    }
+  // A sink that nobody used renders as far ahead as it may when it wakes, up to 2 s, and streams wait for that before
+  // their first sample. The recording has begun once its first block is in.
+  for (bool isListening = false; isRecording; isListening = true) {
+    const bool isRead = pa_simple_read(stream, block.data(), sizeof block, &error) >= 0;
+    if (!isRead) failure = std::string("the recording broke off: ") + pa_strerror(error);
+    if (!isListening) listening.set_value();
+    if (!isRead) break;
     const auto now = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < block.size(); i += 2) recording.samples.push_back(block[i] / 32768.0f);
     // A block comes out no sooner than its last sample went in.
