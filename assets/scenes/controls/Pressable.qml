@@ -20,7 +20,8 @@ Item {
     // Held down, it clicks again and again.
     property bool autoRepeat: false
     property int focusPolicy: Qt.TabFocus
-    readonly property bool down: pointer.pressed || keys.held
+    // Held by the pointer over it, or by Space.
+    readonly property bool down: pointer.containsPress || keys.held
     readonly property bool hovered: hover.hovered
     // Only the keyboard gives it the focus.
     readonly property bool visualFocus: activeFocus
