@@ -17,16 +17,15 @@ Item {
     // A click turns it on or off, before its action runs.
     property bool checkable: false
     property bool checked: false
-    // Held down, it clicks again and again.
-    property bool autoRepeat: false
     property int focusPolicy: Qt.TabFocus
     // Held by the pointer over it, or by Space.
-    readonly property bool down: pointer.containsPress || keys.held
+    readonly property bool down: pointer.containsPress || heldByKey
     readonly property bool hovered: hover.hovered
     // Only the keyboard gives it the focus.
     readonly property bool visualFocus: activeFocus
     // How much darker the face should be drawn.
     readonly property real shade: down ? 1.1 : hovered ? 1.04 : 1
+    property bool heldByKey: false
 
     signal pressed
     signal clicked
@@ -52,8 +51,8 @@ Item {
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Space) {
             event.accepted = true
-            if (!event.isAutoRepeat && !keys.held) {
-                keys.held = true
+            if (!event.isAutoRepeat && !heldByKey) {
+                heldByKey = true
                 control.pressed()
             }
             return
@@ -66,13 +65,13 @@ Item {
         trigger()
     }
     Keys.onReleased: event => {
-        if (event.key !== Qt.Key_Space || event.isAutoRepeat || !keys.held)
+        if (event.key !== Qt.Key_Space || event.isAutoRepeat || !heldByKey)
             return
         event.accepted = true
-        keys.held = false
+        heldByKey = false
         click()
     }
-    onActiveFocusChanged: keys.held = false
+    onActiveFocusChanged: heldByKey = false
 
     Accessible.role: checkable ? Accessible.CheckBox : Accessible.Button
     Accessible.name: text
@@ -80,30 +79,12 @@ Item {
     Accessible.checked: checked
     Accessible.onPressAction: click()
 
-    QtObject {
-        id: keys
-
-        property bool held
-    }
-
     MouseArea {
         id: pointer
 
         anchors.fill: parent
         onPressed: control.pressed()
         onClicked: control.click()
-    }
-
-    Timer {
-        // First after a pause, then quicker, as a held key repeats.
-        interval: 300
-        repeat: true
-        running: control.autoRepeat && control.down
-        onRunningChanged: interval = 300
-        onTriggered: {
-            interval = 100
-            control.clicked()
-        }
     }
 
     HoverHandler { id: hover; enabled: control.enabled; cursorShape: Qt.PointingHandCursor }
