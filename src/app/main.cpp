@@ -14,6 +14,7 @@
 #include "platform/device/SiteSettings.h"
 #include "platform/online/Http.h"
 #include "platform/qt/Desktop.h"
+#include "platform/qt/FontConfigReadAhead.h"
 #include "platform/qt/MainLoop.h"
 #include "platform/qt/RunningInstance.h"
 #include "platform/qt/WaylandSeat.h"
@@ -70,6 +71,8 @@ std::optional<DataDirectory> ClaimOrRaise(const std::filesystem::path& path, cha
 }
 
 int Play(const Options& options, char** argv) {
+  // While the libraries of the window load and the window comes up: the first text would wait for it.
+  const FontConfigReadAhead fonts;
   const auto directory = ClaimOrRaise(options.dataDir.empty() ? DataDirectory::Default() : options.dataDir, argv);
   if (!directory) return EXIT_SUCCESS;
   int argumentsForQt = 1;

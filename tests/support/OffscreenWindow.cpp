@@ -68,9 +68,17 @@ void ScrollIntoView(const QQuickItem& item) {
   }
 }
 
+// The scenes' own base of all that can be pressed.
+bool IsPressable(const QQuickItem& item) {
+  for (const QMetaObject* type = item.metaObject(); type; type = type->superClass()) {
+    if (std::string_view(type->className()).starts_with("Pressable_QML")) return true;
+  }
+  return false;
+}
+
 void CollectUnbound(const QQuickItem& item, std::vector<std::string>& unbound) {
   const QString action = item.property("actionName").toString();
-  if (action.isEmpty() ? item.inherits("QQuickAbstractButton") : !FindAction(item, action)) {
+  if (action.isEmpty() ? IsPressable(item) : !FindAction(item, action)) {
     unbound.push_back((item.objectName() + " \"" + item.property("text").toString() + "\": " + action).toStdString());
   }
   for (const QQuickItem* child : item.childItems()) CollectUnbound(*child, unbound);

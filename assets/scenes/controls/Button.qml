@@ -17,14 +17,18 @@ Pressable {
     radius: height / 2
     opacity: enabled ? 1 : 0.45
 
-    background: Surface {
+    Surface {
+        anchors.fill: parent
+        z: -1
         visible: control.kind !== Button.Quiet || control.hovered || control.down
         radius: control.radius
         color: Qt.darker(control.color, control.shade)
         scale: control.down ? 0.98 : 1
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
+
         Icon {
             id: symbol
             anchors.verticalCenter: parent.verticalCenter

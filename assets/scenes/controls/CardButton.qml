@@ -7,7 +7,9 @@ Pressable {
     property color color: Theme.card
     property color borderColor: Theme.line
 
-    background: Card {
+    Card {
+        anchors.fill: parent
+        z: -1
         radius: control.radius
         color: control.down ? Qt.darker(control.color, 1.05) : control.color
         borderColor: Qt.darker(control.borderColor, control.hovered ? 1.25 : 1)

@@ -12,13 +12,17 @@ Pressable {
     implicitHeight: implicitWidth
     radius: height / 2
 
-    background: Surface {
+    Surface {
+        anchors.fill: parent
+        z: -1
         radius: control.radius
         color: Qt.darker(control.color, control.shade)
         scale: control.down ? 0.94 : 1
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
+
         Icon { anchors.centerIn: parent; size: control.width * 0.47; sprite: control.sprite; color: control.iconColor }
     }
 }

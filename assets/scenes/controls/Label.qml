@@ -11,7 +11,8 @@ Text {
     font.pixelSize: size
     font.family: Theme.bodyFont
     wrapMode: Text.WordWrap
-    fontSizeMode: Text.Fit
+    // Not while it is still being laid out, when a size of 0 would have it try every size down to the smallest.
+    fontSizeMode: width > 0 && height > 0 ? Text.Fit : Text.FixedSize
     // Given neither a height nor a line limit, Fit would shrink the text to one line instead of wrapping it.
     maximumLineCount: 1000
     minimumPixelSize: 12

@@ -11,12 +11,15 @@ Pressable {
     y: 6
     radius: height / 2
 
-    background: Surface {
+    Surface {
+        anchors.fill: parent
+        z: -1
         visible: control.selected || control.hovered
         radius: control.radius
         color: control.selected ? Theme.card : Qt.darker(Theme.well, control.shade)
     }
-    contentItem: Heading {
+    Heading {
+        anchors.fill: parent
         leftPadding: 14
         rightPadding: 14
         text: control.text

@@ -11,9 +11,11 @@ Pressable {
     checkable: true
     argument: checked ? 1 : 0
 
-    background: Card { borderColor: control.hovered ? Theme.faint : Theme.line }
+    Card { anchors.fill: parent; z: -1; borderColor: control.hovered ? Theme.faint : Theme.line }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
+
         Icon { x: 26; anchors.verticalCenter: parent.verticalCenter; size: 36; sprite: control.sprite }
         Label {
             x: control.sprite ? 82 : 28

@@ -14,7 +14,7 @@ Item {
         radius: 32
         term: "menu/sort"
         actionName: "sort"
-        background: Surface { radius: sort.radius; color: Qt.darker(Theme.well, sort.shade) }
+        Surface { anchors.fill: parent; z: -1; radius: sort.radius; color: Qt.darker(Theme.well, sort.shade) }
 
         Row {
             id: sorting

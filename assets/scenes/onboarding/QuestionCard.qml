@@ -9,13 +9,17 @@ Pressable {
     height: 108
     checkable: true
 
-    background: Card {
+    Card {
+        anchors.fill: parent
+        z: -1
         color: Qt.darker(card.checked ? Theme.wash(card.color) : Theme.card, card.down ? 1.04 : 1)
         borderColor: card.checked ? card.color : card.hovered ? Theme.faint : Theme.line
         borderWidth: card.checked ? 3 : 2
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
+
         Label { x: 28; y: 10; width: tick.x - x - 16; height: parent.height - 20; text: card.text }
         Surface {
             id: tick

@@ -39,7 +39,8 @@ void FirebaseServer::SyncRemoteConfig() {
   app->Fetch([this](bool fetched) {
     if (!fetched) return LogError("RemoteConfig Fetch: Fail");
     Log("RemoteConfig Fetch: Success");
-    UpdateRemoteConfig();
+    // Storing the values waits for the disk, which the first picture of a launch should not.
+    Engine::Current().PostAfterStart([this] { UpdateRemoteConfig(); });
   });
 }
 

@@ -1,8 +1,11 @@
 #include "platform/qt/MainLoop.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/qt/Artwork.h"
@@ -28,6 +31,18 @@ void ShrinkToScreen(Window& window) {
   window.ShrinkTo(room - QSize(0, kTitleBar));
 }
 
+// Until the window has drawn its first picture, which the start-up has readied, so that no frame's work goes before it;
+// or for a moment at most, for a window that is not shown at once.
+void DrawFirstPicture(Window& window) {
+  using namespace std::chrono_literals;
+  constexpr auto kLongestWait = 250ms;
+  QEventLoop loop;
+  QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+  QTimer::singleShot(kLongestWait, &loop, &QEventLoop::quit);
+  window.show();
+  loop.exec();
+}
+
 }  // namespace
 
 int RunMainLoop(Engine& engine) {
@@ -42,7 +57,7 @@ int RunMainLoop(Engine& engine) {
   for (int frame = 0; frame < kMostFramesBeforeShowing && (frame == 0 || engine.IsStarting()); ++frame) {
     engine.RunFrame();
   }
-  window.show();
+  DrawFirstPicture(window);
   FrameDriver driver(engine, window);
   Speaker speaker;
   const EndSignals endSignals;

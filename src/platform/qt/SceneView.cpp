@@ -23,6 +23,8 @@ SceneView::SceneView(const Lifetime& owner, std::string_view file, const Widget&
   state->owner = owner;
 }
 
+void SceneView::Prepare(std::string_view file) { Window::Instance().Prepare(file); }
+
 SceneView::~SceneView() {
   QQuickItem* root = state->item;
   if (!root) return;

@@ -129,6 +129,15 @@ QQuickItem& Window::Load(std::string_view file, QQuickItem* slot) {
   return *Create(QString::fromUtf8(file.data(), qsizetype(file.size())), slot ? *slot : *canvas);
 }
 
+void Window::Prepare(std::string_view file) {
+  auto* component = new QQmlComponent(&qml, SceneUrl(QString::fromUtf8(file.data(), qsizetype(file.size()))),
+                                      QQmlComponent::Asynchronous, this);
+  if (!component->isLoading()) return component->deleteLater();
+  connect(component, &QQmlComponent::statusChanged, component, [component](QQmlComponent::Status status) {
+    if (status != QQmlComponent::Loading) component->deleteLater();
+  });
+}
+
 void Window::ShrinkTo(const QSize& room) {
   if (height() <= room.height()) return;
   resize(size().scaled(room, Qt::KeepAspectRatio));

@@ -25,6 +25,8 @@ class Window final : public QQuickWindow, public Lifetime {
 
   // Makes the root item of a file of assets/scenes, filling `slot` or else the canvas.
   QQuickItem& Load(std::string_view file, QQuickItem* slot);
+  // Reads a file of assets/scenes, and the modules that it imports, on the QML loader's thread: it then loads sooner.
+  void Prepare(std::string_view file);
   // Keeps the window's shape. A hidden window hears of its new size only once shown, too late for what it shows first.
   void ShrinkTo(const QSize& room);
   WorldItem& World() const { return *world; }

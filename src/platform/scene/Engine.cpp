@@ -94,6 +94,13 @@ void Engine::Post(std::function<void()> action) {
   if (waker) waker();
 }
 
+void Engine::PostAfterStart(std::function<void()> action) {
+  Post([this, action = std::move(action)]() mutable {
+    if (IsStarting()) return PostAfterStart(std::move(action));
+    action();
+  });
+}
+
 void Engine::SetWaker(std::function<void()> action) {
   const std::scoped_lock lock(postedMutex);
   waker = std::move(action);

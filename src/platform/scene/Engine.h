@@ -43,6 +43,9 @@ class Engine {
 
   // Queues an action for the main thread's next frame. Safe to call from any thread.
   void Post(std::function<void()> action);
+  // Queues an action for the first frame that begins with no scene starting, which at launch is the first one after the
+  // first picture. Safe to call from any thread.
+  void PostAfterStart(std::function<void()> action);
   // Called after every Post, on the posting thread, for a frame loop that may be asleep.
   void SetWaker(std::function<void()> action);
   // Runs the action on the first frame at or after that time of the calendar, whatever the time scale, and returns a

@@ -22,6 +22,9 @@ class SceneView : public Widget {
   SceneView(const SceneView&) = delete;
   ~SceneView();
 
+  // Starts reading a file off the main thread, for a view of it that is likely to come.
+  static void Prepare(std::string_view file);
+
   // Binds the controls with that `actionName`, in this view and in those inside it, for as long as the owner lives.
   void On(std::string action, std::function<void()> handler) const;
   // The handler gets the control's `argument`: a row's index, say, or 1 for a toggle that is on.

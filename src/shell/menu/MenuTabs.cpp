@@ -1,9 +1,16 @@
 #include "shell/menu/MenuTabs.h"
 
+#include "platform/scene/Engine.h"
+
 namespace tez {
 
 void MenuTabs::Awake() {
   view.On("showTab", [this](int tab) { Show(static_cast<MenuTab>(tab)); });
+  // The other tabs import modules that the first picture does without.
+  Engine::Current().PostAfterStart([] {
+    SceneView::Prepare("GamesTab");
+    SceneView::Prepare("StatisticsTab");
+  });
 }
 
 void MenuTabs::Show(MenuTab tab) {

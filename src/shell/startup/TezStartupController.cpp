@@ -41,7 +41,8 @@ class TezStartupController final : public Component {
       return auth.IsLoggedIn({[](const TezSuccessData&) { Engine::Current().LoadScene("TezRoot"); }, RouteFailure});
     }
     Engine::Current().LoadScene("TezRoot");
-    WhenSceneStarted([] {
+    // In the first frame after the new scene has started, which is after its first picture.
+    Engine::Current().PostAfterStart([] {
       // A window closed before the answer waits for it, within the time that closing allows, and then gets the
       // reminders that going to the background brings a signed-in player; the answer's own sync is the last one.
       const auto synced = [hold = Application::Instance().HoldQuit()](const TezSuccessData& reply) {
@@ -52,14 +53,6 @@ class TezStartupController final : public Component {
       };
       AuthManager& auth = *AuthManager::Instance();
       auth.IsLoggedIn({auth, {}, RouteFailure}, TezResponseAction(auth, synced, {}));
-    });
-  }
-
-  // In the first frame after the new scene has started, which is after its first picture.
-  static void WhenSceneStarted(std::function<void()> action) {
-    Engine::Current().Post([action = std::move(action)]() mutable {
-      if (Engine::Current().IsStarting()) return WhenSceneStarted(std::move(action));
-      action();
     });
   }
 

@@ -50,6 +50,22 @@ TEST_F(WorldTest, ASceneLoadsAtTheEndOfTheFrameAndSparesPersistentObjects) {
   EXPECT_EQ(engine->ActiveSceneName(), "Next");
 }
 
+TEST_F(WorldTest, WorkForAfterTheStartWaitsUntilTheNewSceneHasStarted) {
+  struct Starter final : Component {
+    explicit Starter(int& starts) : starts(starts) {}
+    void Start() override { ++starts; }
+    int& starts;
+  };
+  int starts = 0;
+  const Template next("Next", [&](SceneObject& scene) { scene.Add<Starter>(starts); });
+  std::vector<int> seen;
+  engine->LoadScene("Next");
+  engine->PostAfterStart([&] { seen.push_back(starts); });
+  engine->Post([&] { seen.push_back(-1); });
+  Step(4);
+  EXPECT_THAT(seen, ElementsAre(-1, 1));
+}
+
 TEST_F(WorldTest, AnAlarmFollowsTheCalendarAndRingsOnce) {
   int rings = 0;
   const auto kept = engine->SetAlarm(kStart + std::chrono::hours(5), [&] { ++rings; });

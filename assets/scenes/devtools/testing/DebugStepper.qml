@@ -9,10 +9,23 @@ Card {
     property string stepAction
 
     component Step: IconButton {
+        id: step
+
         anchors.verticalCenter: parent.verticalCenter
         width: 56
         height: 56
-        autoRepeat: true
+
+        Timer {
+            // Held down, it acts again and again: first after a pause, then quicker, as a held key repeats.
+            interval: 300
+            repeat: true
+            running: step.down
+            onRunningChanged: interval = 300
+            onTriggered: {
+                interval = 100
+                step.trigger()
+            }
+        }
     }
 
     width: parent.width
