@@ -2,7 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <span>
 
 #include "platform/scene/Global.h"
@@ -11,6 +14,11 @@ namespace tez {
 namespace {
 
 constexpr QRgb kUntinted = 0xffffffff;
+// Fewer new images than this are quicker made on the spot than handed out.
+constexpr std::size_t kFewestShared = 4;
+// Each helper takes at least this many, so that waking it is worth its while.
+constexpr std::size_t kSharePerHelper = 3;
+constexpr int kMostHelpers = 7;
 
 QImage Tinted(QImage image, QRgb tint) {
   const uint red = qRed(tint) + 1;
@@ -20,6 +28,26 @@ QImage Tinted(QImage image, QRgb tint) {
     pixel = qRgba(qRed(pixel) * red >> 8, qGreen(pixel) * green >> 8, qBlue(pixel) * blue >> 8, qAlpha(pixel));
   }
   return image;
+}
+
+QImage BlankImage(QSize size) {
+  QImage image(size + QSize(2, 2) * Artwork::kPadding, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// The text's ink, stretched over `size`, in white. Touches nothing shared, so any thread may call it.
+QImage FillLettering(const Artwork::Lettering& lettering, QSize size) {
+  QImage image = BlankImage(size);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(Artwork::kPadding, Artwork::kPadding);
+  painter.scale(size.width() / lettering.ink.width(), size.height() / lettering.ink.height());
+  painter.translate(-lettering.ink.topLeft());
+  painter.fillPath(lettering.outline, Qt::white);
+  painter.end();
+  // An image that was painted on keeps the painter's buffers, which are far larger than itself.
+  return image.copy();
 }
 
 }  // namespace
@@ -32,6 +60,53 @@ QImage Artwork::SpriteImage(const QString& name, QSize size, QRgb tint) {
 
 QImage Artwork::TextImage(const QString& text, QSize size, QRgb tint) {
   return Image({true, text, size, tint | 0xff000000});
+}
+
+void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
+  struct Job {
+    Key key;
+    Lettering lettering;
+    QImage untinted;
+    QImage tinted;
+  };
+  std::vector<Job> jobs;
+  for (const TextRequest& request : requests) {
+    const Key key{true, request.text, request.size, request.tint | 0xff000000};
+    if (images.contains(key) || std::ranges::any_of(jobs, [&](const Job& job) { return job.key == key; })) continue;
+    // The outlines come from the font, which belongs to this thread.
+    Job& job = jobs.emplace_back(Job{key, LetteringOf(key.content), {}, {}});
+    if (const QImage* known = images.object({true, key.content, key.size, kUntinted})) job.untinted = *known;
+  }
+  if (jobs.size() < kFewestShared) return;
+  if (helpers.maxThreadCount() != std::clamp(QThread::idealThreadCount() - 1, 1, kMostHelpers)) {
+    helpers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostHelpers));
+  }
+
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i; (i = next++) < jobs.size();) {
+      Job& job = jobs[i];
+      if (job.untinted.isNull()) job.untinted = FillLettering(job.lettering, job.key.size);
+      if (job.key.tint != kUntinted) job.tinted = Tinted(job.untinted, job.key.tint);
+    }
+  };
+  const int helping = static_cast<int>(std::min<std::size_t>(helpers.maxThreadCount(), jobs.size() / kSharePerHelper));
+  QSemaphore finished;
+  for (int i = 0; i < helping; ++i) {
+    helpers.start([&] {
+      work();
+      finished.release();
+    });
+  }
+  work();
+  finished.acquire(helping);
+
+  // In the order in which Image would have remembered them.
+  for (const Job& job : jobs) {
+    const Key untinted{true, job.key.content, job.key.size, kUntinted};
+    if (!images.contains(untinted)) Remember(untinted, job.untinted);
+    if (job.key.tint != kUntinted) Remember(job.key, job.tinted);
+  }
 }
 
 QImage Artwork::Icon(const QString& name, QSize size, QRgb tint) {
@@ -79,27 +154,25 @@ QImage Artwork::Image(const Key& key) {
   if (const QImage* known = images.object(key)) return *known;
   QImage image =
       key.tint == kUntinted ? Rasterise(key) : Tinted(Image({key.isText, key.content, key.size, kUntinted}), key.tint);
-  images.insert(key, new QImage(image), image.sizeInBytes());
+  Remember(key, image);
   return image;
 }
 
+void Artwork::Remember(const Key& key, const QImage& image) {
+  images.insert(key, new QImage(image), image.sizeInBytes());
+}
+
 QImage Artwork::Rasterise(const Key& key) {
-  QImage image(key.size + QSize(2, 2) * kPadding, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  if (key.isText) return FillLettering(LetteringOf(key.content), key.size);
+  if (!documents.contains(key.content)) {
+    documents.insert(key.content, new QSvgRenderer(":/sprites/" + key.content + ".svg"));
+  }
+  QImage image = BlankImage(key.size);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(kPadding, kPadding);
-  if (key.isText) {
-    const Lettering lettering = LetteringOf(key.content);
-    painter.scale(key.size.width() / lettering.ink.width(), key.size.height() / lettering.ink.height());
-    painter.translate(-lettering.ink.topLeft());
-    painter.fillPath(lettering.outline, Qt::white);
-  } else {
-    if (!documents.contains(key.content)) {
-      documents.insert(key.content, new QSvgRenderer(":/sprites/" + key.content + ".svg"));
-    }
-    documents.object(key.content)->render(&painter, QRectF(QPointF(), key.size));
-  }
+  documents.object(key.content)->render(&painter, QRectF(QPointF(), key.size));
+  painter.end();
   // An image that was painted on keeps the painter's buffers, which are far larger than itself.
   return image.copy();
 }
