@@ -14,10 +14,8 @@ namespace tez {
 namespace {
 
 constexpr QRgb kUntinted = 0xffffffff;
-// Fewer new images than this are quicker made on the spot than handed out.
-constexpr std::size_t kFewestShared = 4;
-// Each helper takes at least this many, so that waking it is worth its while.
-constexpr std::size_t kSharePerHelper = 3;
+// Each helper is woken for at least this many new images: filling one takes far longer than waking a thread.
+constexpr std::size_t kSharePerHelper = 2;
 constexpr int kMostHelpers = 7;
 
 QImage Tinted(QImage image, QRgb tint) {
@@ -77,10 +75,10 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
     Job& job = jobs.emplace_back(Job{key, LetteringOf(key.content), {}, {}});
     if (const QImage* known = images.object({true, key.content, key.size, kUntinted})) job.untinted = *known;
   }
-  if (jobs.size() < kFewestShared) return;
-  if (helpers.maxThreadCount() != std::clamp(QThread::idealThreadCount() - 1, 1, kMostHelpers)) {
-    helpers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostHelpers));
-  }
+  if (jobs.size() < kSharePerHelper) return;
+  // This thread fills too.
+  const int mostHelpers = std::clamp(QThread::idealThreadCount() - 1, 1, kMostHelpers);
+  if (helpers.maxThreadCount() != mostHelpers) helpers.setMaxThreadCount(mostHelpers);
 
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
