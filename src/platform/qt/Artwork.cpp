@@ -6,6 +6,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <span>
 
 #include "platform/scene/Global.h"
@@ -67,7 +68,22 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
     QImage untinted;
     QImage tinted;
   };
-  std::vector<Job> jobs;
+  // A helper that starts only once this thread has done every job finds none left, so nobody waits for it.
+  struct Batch {
+    std::vector<Job> jobs;
+    std::atomic<std::size_t> next = 0;
+    QSemaphore done;
+
+    void Work() {
+      for (std::size_t i; (i = next++) < jobs.size(); done.release()) {
+        Job& job = jobs[i];
+        if (job.untinted.isNull()) job.untinted = FillLettering(job.lettering, job.key.size);
+        if (job.key.tint != kUntinted) job.tinted = Tinted(job.untinted, job.key.tint);
+      }
+    }
+  };
+  const auto batch = std::make_shared<Batch>();
+  std::vector<Job>& jobs = batch->jobs;
   for (const TextRequest& request : requests) {
     const Key key{true, request.text, request.size, request.tint | 0xff000000};
     if (images.contains(key) || std::ranges::any_of(jobs, [&](const Job& job) { return job.key == key; })) continue;
@@ -76,28 +92,14 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
     if (const QImage* known = images.object({true, key.content, key.size, kUntinted})) job.untinted = *known;
   }
   if (jobs.size() < kSharePerHelper) return;
+
   // This thread fills too.
   const int mostHelpers = std::clamp(QThread::idealThreadCount() - 1, 1, kMostHelpers);
   if (helpers.maxThreadCount() != mostHelpers) helpers.setMaxThreadCount(mostHelpers);
-
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t i; (i = next++) < jobs.size();) {
-      Job& job = jobs[i];
-      if (job.untinted.isNull()) job.untinted = FillLettering(job.lettering, job.key.size);
-      if (job.key.tint != kUntinted) job.tinted = Tinted(job.untinted, job.key.tint);
-    }
-  };
-  const int helping = static_cast<int>(std::min<std::size_t>(helpers.maxThreadCount(), jobs.size() / kSharePerHelper));
-  QSemaphore finished;
-  for (int i = 0; i < helping; ++i) {
-    helpers.start([&] {
-      work();
-      finished.release();
-    });
-  }
-  work();
-  finished.acquire(helping);
+  const auto helping = std::min<std::size_t>(mostHelpers, jobs.size() / kSharePerHelper);
+  for (std::size_t i = 0; i < helping; ++i) helpers.start([batch] { batch->Work(); });
+  batch->Work();
+  batch->done.acquire(static_cast<int>(jobs.size()));
 
   // In the order in which Image would have remembered them.
   for (const Job& job : jobs) {
