@@ -6,7 +6,9 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/scene/Global.h"
@@ -18,6 +20,8 @@ constexpr QRgb kUntinted = 0xffffffff;
 // Each helper is woken for at least this many new images: filling one takes far longer than waking a thread.
 constexpr std::size_t kSharePerHelper = 2;
 constexpr int kMostHelpers = 7;
+// Milliseconds; filling a text image takes a fraction of one.
+constexpr int kLongestWaitForHelpers = 1;
 
 QImage Tinted(QImage image, QRgb tint) {
   const uint red = qRed(tint) + 1;
@@ -67,28 +71,36 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
     Lettering lettering;
     QImage untinted;
     QImage tinted;
+    // Free, taken, or done: the images are read once it is done.
+    std::atomic<int> state = 0;
+
+    void Do() {
+      if (untinted.isNull()) untinted = FillLettering(lettering, key.size);
+      if (key.tint != kUntinted) tinted = Tinted(untinted, key.tint);
+    }
   };
   // A helper that starts only once this thread has done every job finds none left, so nobody waits for it.
   struct Batch {
-    std::vector<Job> jobs;
-    std::atomic<std::size_t> next = 0;
+    std::deque<Job> jobs;
     QSemaphore done;
 
     void Work() {
-      for (std::size_t i; (i = next++) < jobs.size(); done.release()) {
-        Job& job = jobs[i];
-        if (job.untinted.isNull()) job.untinted = FillLettering(job.lettering, job.key.size);
-        if (job.key.tint != kUntinted) job.tinted = Tinted(job.untinted, job.key.tint);
+      for (Job& job : jobs) {
+        int free = 0;
+        if (!job.state.compare_exchange_strong(free, 1)) continue;
+        job.Do();
+        job.state.store(2, std::memory_order_release);
+        done.release();
       }
     }
   };
   const auto batch = std::make_shared<Batch>();
-  std::vector<Job>& jobs = batch->jobs;
+  std::deque<Job>& jobs = batch->jobs;
   for (const TextRequest& request : requests) {
     const Key key{true, request.text, request.size, request.tint | 0xff000000};
     if (images.contains(key) || std::ranges::any_of(jobs, [&](const Job& job) { return job.key == key; })) continue;
     // The outlines come from the font, which belongs to this thread.
-    Job& job = jobs.emplace_back(Job{key, LetteringOf(key.content), {}, {}});
+    Job& job = jobs.emplace_back(key, LetteringOf(key.content));
     if (const QImage* known = images.object({true, key.content, key.size, kUntinted})) job.untinted = *known;
   }
   if (jobs.size() < kSharePerHelper) return;
@@ -99,13 +111,21 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
   const auto helping = std::min<std::size_t>(mostHelpers, jobs.size() / kSharePerHelper);
   for (std::size_t i = 0; i < helping; ++i) helpers.start([batch] { batch->Work(); });
   batch->Work();
-  batch->done.acquire(static_cast<int>(jobs.size()));
+  // A helper that the system has put aside on a busy machine could hold up the frame: its job is done again here.
+  const bool allDone = batch->done.tryAcquire(static_cast<int>(jobs.size()), kLongestWaitForHelpers);
 
   // In the order in which Image would have remembered them.
-  for (const Job& job : jobs) {
-    const Key untinted{true, job.key.content, job.key.size, kUntinted};
-    if (!images.contains(untinted)) Remember(untinted, job.untinted);
-    if (job.key.tint != kUntinted) Remember(job.key, job.tinted);
+  for (Job& job : jobs) {
+    const Key untintedKey{true, job.key.content, job.key.size, kUntinted};
+    std::optional<Job> again;
+    if (!allDone && job.state.load(std::memory_order_acquire) != 2) {
+      again.emplace(job.key, job.lettering);
+      if (const QImage* known = images.object(untintedKey)) again->untinted = *known;
+      again->Do();
+    }
+    const Job& made = again ? *again : job;
+    if (!images.contains(untintedKey)) Remember(untintedKey, made.untinted);
+    if (job.key.tint != kUntinted) Remember(job.key, made.tinted);
   }
 }
 
