@@ -2,10 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSemaphore>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -20,8 +20,8 @@ constexpr QRgb kUntinted = 0xffffffff;
 // Each helper is woken for at least this many new images: filling one takes far longer than waking a thread.
 constexpr std::size_t kSharePerHelper = 2;
 constexpr int kMostHelpers = 7;
-// Milliseconds; filling a text image takes a fraction of one.
-constexpr int kLongestWaitForHelpers = 1;
+// Filling a text image takes a tenth of a millisecond or two.
+constexpr auto kLongestWaitForHelpers = std::chrono::microseconds(400);
 
 QImage Tinted(QImage image, QRgb tint) {
   const uint red = qRed(tint) + 1;
@@ -82,7 +82,7 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
   // A helper that starts only once this thread has done every job finds none left, so nobody waits for it.
   struct Batch {
     std::deque<Job> jobs;
-    QSemaphore done;
+    std::atomic<std::size_t> finished = 0;
 
     void Work() {
       for (Job& job : jobs) {
@@ -90,7 +90,7 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
         if (!job.state.compare_exchange_strong(free, 1)) continue;
         job.Do();
         job.state.store(2, std::memory_order_release);
-        done.release();
+        ++finished;
       }
     }
   };
@@ -105,14 +105,21 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
   }
   if (jobs.size() < kSharePerHelper) return;
 
-  // This thread fills too.
+  // Helpers run only on cores that nothing else wants, so that on a busy machine they never take this thread's.
   const int mostHelpers = std::clamp(QThread::idealThreadCount() - 1, 1, kMostHelpers);
-  if (helpers.maxThreadCount() != mostHelpers) helpers.setMaxThreadCount(mostHelpers);
+  if (helpers.maxThreadCount() != mostHelpers) {
+    helpers.setMaxThreadCount(mostHelpers);
+    helpers.setThreadPriority(QThread::IdlePriority);
+  }
   const auto helping = std::min<std::size_t>(mostHelpers, jobs.size() / kSharePerHelper);
   for (std::size_t i = 0; i < helping; ++i) helpers.start([batch] { batch->Work(); });
+  // This thread fills too, then waits a moment for the images that helpers are still filling, without sleeping:
+  // woken again on a busy machine, it could wait far longer for a core. What is not done by then is done again here.
   batch->Work();
-  // A helper that the system has put aside on a busy machine could hold up the frame: its job is done again here.
-  const bool allDone = batch->done.tryAcquire(static_cast<int>(jobs.size()), kLongestWaitForHelpers);
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForHelpers;
+  while (batch->finished < jobs.size() && std::chrono::steady_clock::now() < deadline) {
+  }
+  const bool allDone = batch->finished == jobs.size();
 
   // In the order in which Image would have remembered them.
   for (Job& job : jobs) {
