@@ -65,5 +65,33 @@ TEST(LetteringTest, NumbersMadeOfDigitsLookLikeTheWholeLine) {
   }
 }
 
+TEST(LetteringTest, TextsPreparedTogetherEqualThoseMadeOnDemand) {
+  StartApplication();
+  std::vector<Artwork::TextRequest> board;
+  for (int number = 90; number < 138; ++number) {
+    board.push_back(
+        {QString::number(number), number % 3 ? QSize(45, 32) : QSize(64, 32), number % 2 ? 0xfff4f4f4 : 0xff2a6cd4});
+  }
+  // One twice, one untinted and tinted, and lines that are not numbers.
+  board.push_back(board.front());
+  board.push_back({"101", {45, 32}, 0xffffffff});
+  board.push_back({"101", {45, 32}, 0xff802020});
+  board.push_back({"Go!", {91, 64}, 0xff526171});
+  // Next, texts whose untinted images are known, in another tint.
+  std::vector<Artwork::TextRequest> next(board.begin(), board.begin() + 8);
+  for (Artwork::TextRequest& request : next) request.tint = 0xff30a050;
+
+  Artwork onDemand;
+  Artwork prepared;
+  prepared.SetCanvasPixels({540, 960});
+  prepared.PrepareTexts(board);
+  prepared.PrepareTexts(next);
+  board.insert(board.end(), next.begin(), next.end());
+  for (const auto& [text, size, tint] : board) {
+    const QImage expected = onDemand.TextImage(text, size, tint);
+    EXPECT_EQ(prepared.TextImage(text, size, tint), expected) << text.toStdString() << " at " << size.width();
+  }
+}
+
 }  // namespace
 }  // namespace tez

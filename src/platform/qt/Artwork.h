@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace tez {
 
@@ -35,6 +38,14 @@ class Artwork {
   QImage SpriteImage(const QString& name, QSize size, QRgb tint);
   // The text's ink, stretched over `size`.
   QImage TextImage(const QString& text, QSize size, QRgb tint);
+  struct TextRequest {
+    QString text;
+    QSize size;
+    QRgb tint;
+  };
+  // Makes the text images that are not remembered yet, several at once on other threads, so that TextImage finds them
+  // ready. A board of new numbers is otherwise filled one after another within one frame.
+  void PrepareTexts(std::span<const TextRequest> requests);
   Lettering LetteringOf(const QString& text);
   // The font lettering is drawn in, at an em of kLetteringEm pixels.
   static constexpr int kLetteringEm = 100;
@@ -57,6 +68,7 @@ class Artwork {
 
   QImage Image(const Key& key);
   QImage Rasterise(const Key& key);
+  void Remember(const Key& key, const QImage& image);
 
   QFont letteringFont;
   std::optional<QFontMetricsF> letteringMetrics;
@@ -64,6 +76,8 @@ class Artwork {
   QCache<Key, QImage> images;
   QCache<QString, Lettering> letterings{96};
   QCache<QString, QSvgRenderer> documents{128};
+  // Filling an outline touches no font, so it is safe on these.
+  QThreadPool helpers;
 };
 
 }  // namespace tez

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/qt/Artwork.h"
 #include "platform/qt/BandHeight.h"
@@ -57,13 +58,14 @@ void DrawInBands(QPainter& painter, const QRectF& target, const QImage& image) {
   }
 }
 
+QRgb TintOf(const DrawItem& item) { return ToQt(item.color).rgb(); }
+
 void PaintImage(QPainter& painter, const DrawItem& item, const QRectF& extent, double pixelsPerUnit) {
   const QSize size = ImageSize(extent.normalized().size() * pixelsPerUnit);
   const QString content = QString::fromStdString(item.content);
-  const QRgb tint = ToQt(item.color).rgb();
   Artwork& artwork = Artwork::Instance();
-  const QImage image = item.kind == DrawItem::Kind::Label ? artwork.TextImage(content, size, tint)
-                                                          : artwork.SpriteImage(content, size, tint);
+  const QImage image = item.kind == DrawItem::Kind::Label ? artwork.TextImage(content, size, TintOf(item))
+                                                          : artwork.SpriteImage(content, size, TintOf(item));
   painter.translate(extent.topLeft());
   painter.scale(extent.width() / size.width(), extent.height() / size.height());
   // The padding smooths the edges, at a fraction of the cost.
@@ -98,18 +100,33 @@ void Paint(QPainter& painter, const DrawList& items, const QTransform& camera) {
   const QTransform toPainter = camera * painter.transform();
   const double pixelsPerUnit = std::abs((camera * painter.deviceTransform()).m11());
   const QRectF clip = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
-  painter.save();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  struct Shown {
+    const DrawItem* item;
+    QRectF extent;
+  };
+  std::vector<Shown> shown;
+  std::vector<Artwork::TextRequest> texts;
   for (const DrawItem& item : items) {
     if (item.color.a <= 0 || (item.kind != DrawItem::Kind::Box && item.content.empty())) continue;
     if (!clip.isNull() && !clip.intersects(Footprint(item, camera))) continue;
     const QRectF extent = Extent(item);
     if (std::min(std::abs(extent.width()), std::abs(extent.height())) * pixelsPerUnit < 0.1) continue;
-    painter.setTransform(Placement(item) * toPainter);
-    if (item.kind == DrawItem::Kind::Box) {
-      PaintBox(painter, item, extent.normalized());
+    shown.push_back({&item, extent});
+    if (item.kind == DrawItem::Kind::Label) {
+      texts.push_back(
+          {QString::fromStdString(item.content), ImageSize(extent.normalized().size() * pixelsPerUnit), TintOf(item)});
+    }
+  }
+  Artwork::Instance().PrepareTexts(texts);
+
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const auto& [item, extent] : shown) {
+    painter.setTransform(Placement(*item) * toPainter);
+    if (item->kind == DrawItem::Kind::Box) {
+      PaintBox(painter, *item, extent.normalized());
     } else {
-      PaintImage(painter, item, extent, pixelsPerUnit);
+      PaintImage(painter, *item, extent, pixelsPerUnit);
     }
   }
   painter.restore();
