@@ -88,7 +88,9 @@ int Play(const Options& options, char** argv) {
 #ifdef TEZ_DEBUG_BUILD
   options.developer.Apply();
 #endif
-  return RunMainLoop(engine);
+  // The menu's views, which a known player sees first, in the order that they are made.
+  return RunMainLoop(engine, {"TezRoot", "GameHost", "MenuTabs", "TrainingScreens", "ColourWordScreens",
+                              "AccountScreens", "SettingsScreens", "AboutScreens", "MainTab"});
 }
 
 }  // namespace

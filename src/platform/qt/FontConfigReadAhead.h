@@ -14,6 +14,9 @@ class FontConfigReadAhead final {
   FontConfigReadAhead(const FontConfigReadAhead&) = delete;
   FontConfigReadAhead& operator=(const FontConfigReadAhead&) = delete;
 
+  // Until a read-ahead that is under way has read the configuration; at once when there is none.
+  static void Wait();
+
  private:
   std::thread reading;
 };

@@ -45,11 +45,12 @@ void DrawFirstPicture(Window& window) {
 
 }  // namespace
 
-int RunMainLoop(Engine& engine) {
+int RunMainLoop(Engine& engine, std::initializer_list<std::string_view> firstFiles) {
   QGuiApplication::setDesktopFileName(kDesktopId);
   ChooseRenderer();
   QGuiApplication::setQuitOnLastWindowClosed(false);
   Window& window = Window::Instance();
+  for (const std::string_view file : firstFiles) window.Prepare(file);
   window.setIcon(QPixmap::fromImage(Artwork::Instance().SpriteImage("logo", {128, 128}, qRgb(255, 255, 255))));
   ShrinkToScreen(window);
   // The first picture shows the screen that the start-up routes to, which takes it a few frames.

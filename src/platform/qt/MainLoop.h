@@ -1,11 +1,15 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 namespace tez {
 
 class Engine;
 
 // Opens the window and runs the engine in it until the player quits. Returns the program's exit code. Needs a
-// QGuiApplication.
-int RunMainLoop(Engine& engine);
+// QGuiApplication. The scene files that the first picture loads, when given, are read on the QML loader's thread once
+// the window is made, while this thread runs the start-up's frames.
+int RunMainLoop(Engine& engine, std::initializer_list<std::string_view> firstFiles = {});
 
 }  // namespace tez
