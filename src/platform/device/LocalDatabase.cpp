@@ -71,7 +71,8 @@ LocalDatabase::~LocalDatabase() {
   if (!opening.joinable()) return;
   opening.join();
   // Never used: there is no one left to tell but the log.
-  for (const Problem& problem : untold) EngineLog::Write(LogLevel::Error, problem.where.string() + ": " + problem.reason);
+  for (const Problem& problem : untold)
+    EngineLog::Write(LogLevel::Error, problem.where.string() + ": " + problem.reason);
 }
 
 void LocalDatabase::OpenOrRecover(const std::string& schema) {
