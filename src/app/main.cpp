@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/database/DataServer.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/Localisation.h"
 #include "platform/device/SiteSettings.h"
@@ -84,6 +85,8 @@ int Play(const Options& options, char** argv) {
   if (!options.server.empty()) Global<SiteSettings>().serverUrl = options.server;
   Desktop desktop;
   Localisation::SetLanguage(options.language.empty() ? Localisation::SystemLanguage().code : options.language);
+  // The scores' file opens and is checked while the window comes up; the main tab's streak is its first use.
+  DataServer::Instance();
   engine.LoadScene("TezStartup");
 #ifdef TEZ_DEBUG_BUILD
   options.developer.Apply();

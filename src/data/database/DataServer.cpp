@@ -12,10 +12,12 @@ namespace tez {
 LocalDatabase& DataServer::DbManager() {
   DataServer* server = Instance();
   if (!server) throw std::logic_error("Make sure that the database component is present in the current scene");
+  std::call_once(server->upToDate, [server] { server->UpgradeDatabase(); });
   return server->database;
 }
 
-DataServer::DataServer() : database("scores.db", Resources::Read("database/schema.sql").value()) {}
+DataServer::DataServer()
+    : database("scores.db", Resources::Read("database/schema.sql").value(), LocalDatabase::Opening::Ahead) {}
 
 int DataServer::DbVersion() {
   std::string text;

@@ -7,7 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <exception>
+#include <utility>
+
 #include "platform/scene/Engine.h"
+#include "platform/scene/EngineLog.h"
 
 namespace tez {
 namespace {
@@ -47,8 +51,31 @@ fs::path SetAside(const fs::path& path) {
 
 }  // namespace
 
-LocalDatabase::LocalDatabase(std::string_view fileName, const std::string& schema)
+LocalDatabase::LocalDatabase(std::string_view fileName, const std::string& schema, Opening opening)
     : path(Engine::Current().dataDir / fileName) {
+  if (opening == Opening::Ahead) {
+    deferTelling = true;
+    this->opening = std::thread([this, schema] {
+      try {
+        OpenOrRecover(schema);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+  } else {
+    OpenOrRecover(schema);
+  }
+}
+
+LocalDatabase::~LocalDatabase() {
+  if (!opening.joinable()) return;
+  opening.join();
+  // Never used: there is no one left to tell but the log.
+  for (const Problem& problem : untold)
+    EngineLog::Write(LogLevel::Error, problem.where.string() + ": " + problem.reason);
+}
+
+void LocalDatabase::OpenOrRecover(const std::string& schema) {
   try {
     Open(path, schema);
   } catch (const SQLite::Exception& error) {
@@ -56,7 +83,24 @@ LocalDatabase::LocalDatabase(std::string_view fileName, const std::string& schem
   }
 }
 
-LocalDatabase::~LocalDatabase() = default;
+void LocalDatabase::AwaitOpening() {
+  std::call_once(opened, [this] {
+    if (!opening.joinable()) return;
+    opening.join();
+    deferTelling = false;
+    for (const Problem& problem : std::exchange(untold, {})) TellPlayer(problem.problem, problem.where, problem.reason);
+  });
+  // What made opening fail altogether fails the first use, as it would have failed the constructor.
+  if (failure) std::rethrow_exception(failure);
+}
+
+void LocalDatabase::Tell(StorageProblem problem, const fs::path& where, const std::string& reason) {
+  if (deferTelling) {
+    untold.push_back({problem, where, reason});
+  } else {
+    TellPlayer(problem, where, reason);
+  }
+}
 
 void LocalDatabase::Open(const fs::path& file, const std::string& schema) {
   if (file != kInMemory) MakePrivate(file);
@@ -82,18 +126,19 @@ void LocalDatabase::Open(const fs::path& file, const std::string& schema) {
 void LocalDatabase::Recover(const std::exception& error, const std::string& schema) {
   try {
     if (IsFileToBlame(error) && fs::exists(path)) {
-      TellPlayer(StorageProblem::SetAside, SetAside(path), error.what());
+      Tell(StorageProblem::SetAside, SetAside(path), error.what());
       Open(path, schema);
       return;
     }
-    TellPlayer(StorageProblem::Unwritable, path, error.what());
+    Tell(StorageProblem::Unwritable, path, error.what());
   } catch (const std::runtime_error& nextError) {
-    TellPlayer(StorageProblem::Unwritable, path, nextError.what());
+    Tell(StorageProblem::Unwritable, path, nextError.what());
   }
   Open(kInMemory, schema);
 }
 
 bool LocalDatabase::Attempt(const Work& work, StorageProblem problem) {
+  AwaitOpening();
   try {
     work(*connection);
     return true;

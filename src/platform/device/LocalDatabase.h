@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "platform/device/StorageProblem.h"
 
@@ -24,8 +27,11 @@ class LocalDatabase {
  public:
   using Work = std::function<void(SQLite::Database&)>;
 
-  // `schema` is the SQL that fills a new file.
-  LocalDatabase(std::string_view fileName, const std::string& schema);
+  enum class Opening { Now, Ahead };
+
+  // `schema` is the SQL that fills a new file. Opened `Ahead`, the file is opened and checked on a thread of its own,
+  // which the first use waits for; what went wrong on the way is told to the player then, on the thread that uses it.
+  LocalDatabase(std::string_view fileName, const std::string& schema, Opening opening = Opening::Now);
   ~LocalDatabase();
 
   // False after a database error.
@@ -38,10 +44,26 @@ class LocalDatabase {
  private:
   void Open(const std::filesystem::path& file, const std::string& schema);
   void Recover(const std::exception& error, const std::string& schema);
+  void OpenOrRecover(const std::string& schema);
   bool Attempt(const Work& work, StorageProblem problem);
+  void Tell(StorageProblem problem, const std::filesystem::path& where, const std::string& reason);
+  // Until the file is open; then tells what went wrong while opening it.
+  void AwaitOpening();
+
+  struct Problem {
+    StorageProblem problem;
+    std::filesystem::path where;
+    std::string reason;
+  };
 
   const std::filesystem::path path;
   std::unique_ptr<SQLite::Database> connection;
+  // While the file opens ahead: the problems that its first use tells.
+  std::vector<Problem> untold;
+  bool deferTelling = false;
+  std::exception_ptr failure;
+  std::once_flag opened;
+  std::thread opening;
 };
 
 }  // namespace tez
