@@ -234,6 +234,31 @@ TEST_F(MenuTest, ARowThatWasScrolledIntoViewShowsAndPlaysItsOwnGame) {
   EXPECT_EQ(GameManager::Instance()->GameType(), Game051);
 }
 
+// Rows below the edge are made a little in each frame; a sorting that comes meanwhile reaches them too.
+TEST_F(MenuTest, RowsMadeAheadShowTheirOwnGamesAfterASorting) {
+  OpenMenu();
+  Click("gamesTabButton");
+  Click("sort");
+  std::vector<std::string> expected;
+  for (const TezGameType gameType : TezUserInfo::Instance().GetGameList()) expected.push_back(NameOf(gameType));
+  RunFor(1);
+
+  std::string lastSeen;
+  for (int notch = 0; notch < 120 && lastSeen != expected.back(); ++notch) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < ui->Count("gameListItem"); ++row) rows.push_back(ui->Text("gameListItem", row));
+    ASSERT_FALSE(rows.empty());
+    const auto first = std::ranges::find(expected, rows.front());
+    ASSERT_NE(first, expected.end()) << rows.front();
+    ASSERT_LE(rows.size(), std::size_t(expected.end() - first));
+    EXPECT_TRUE(std::ranges::equal(rows, std::ranges::subrange(first, first + std::ssize(rows))));
+    lastSeen = rows.back();
+    ui->Scroll("gamesList", 1);
+    Step();
+  }
+  EXPECT_EQ(lastSeen, expected.back());
+}
+
 TEST_F(MenuTest, TheBackKeyLeavesOneScreenAtATimeAndThenAsksToQuit) {
   ReachMainMenu(*this);
   RunFor(1);

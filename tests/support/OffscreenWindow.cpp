@@ -148,6 +148,7 @@ void OffscreenWindow::Render() {
 }
 
 void OffscreenWindow::Click(std::string_view name, int nth) {
+  FinishRowsAhead();
   Render();
   const QQuickItem& item = Find(name, nth);
   ScrollIntoView(item);
@@ -182,14 +183,23 @@ void OffscreenWindow::Press(Key key) {
   QTest::keyClick(&Window::Instance(), kCodes[static_cast<int>(key)]);
 }
 
-int OffscreenWindow::Count(std::string_view name) { return static_cast<int>(FindAll(name).size()); }
+void OffscreenWindow::FinishRowsAhead() {
+  if (finishesRowsAhead) Window::Instance().FinishRowsAhead();
+}
+
+int OffscreenWindow::Count(std::string_view name) {
+  FinishRowsAhead();
+  return static_cast<int>(FindAll(name).size());
+}
 
 std::string OffscreenWindow::Property(std::string_view name, const char* property, int nth) {
+  FinishRowsAhead();
   Render();
   return Find(name, nth).property(property).toString().toStdString();
 }
 
 Bounds OffscreenWindow::WorldBoundsOf(std::string_view name, int nth) {
+  FinishRowsAhead();
   Render();
   const QQuickItem& item = Find(name, nth);
   const WorldItem& world = Window::Instance().World();

@@ -47,11 +47,17 @@ class OffscreenWindow final : public Lifetime {
   // The visible texts that are cut short, spill out of their place, or had to shrink by more than a quarter.
   std::vector<std::string> CrampedTexts();
 
+  // Whether what the window asks about waits for the rows that lists make ahead of need. Those are not drawn until
+  // whole, and a player sees them only after a few frames.
+  bool finishesRowsAhead = true;
+
   // Draws a frame, as the window would after the engine's.
   void Render();
   void SavePng(const std::filesystem::path& file);
 
  private:
+  void FinishRowsAhead();
+
   class Animations;
   std::unique_ptr<Animations> animations;
 };

@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 
+#include "platform/qt/Window.h"
+
 #include "platform/qt/WidgetState.h"
 
 namespace tez {
@@ -47,6 +49,8 @@ void ListWidget::SetRows(std::vector<Row> rows) const {
 
 void ListWidget::SetRows(int count, std::function<Row(int)> rowAt) const {
   if (!state->item) return;
+  // A row still being made ahead would keep what it was given before.
+  Window::Instance().FinishRowsAhead();
   auto* model = dynamic_cast<RowModel*>(state->item->property("model").value<QObject*>());
   if (!model) {
     model = new RowModel(state->item);

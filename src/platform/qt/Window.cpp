@@ -37,6 +37,8 @@ constexpr QSize kDefaultSize(540, 960);
 constexpr QSize kSmallestSize(270, 400);
 constexpr double kCanvasWidth = 640;
 constexpr double kLeastCanvasHeight = kCanvasWidth * 16 / 9;
+// Of a frame's sixteen milliseconds, what making things ahead may take.
+constexpr int kIncubationMilliseconds = 1;
 
 // Serves "image://sprite/<name>/<rrggbb>".
 class SpriteProvider final : public QQuickImageProvider {
@@ -108,6 +110,21 @@ bool AcknowledgesAlert(const QKeyEvent& event) {
 
 }  // namespace
 
+void FrameIncubator::Incubate() {
+  if (incubatingObjectCount() == 0) return;
+  incubateFor(kIncubationMilliseconds);
+  incubatingObjectCountChanged(incubatingObjectCount());
+}
+
+void FrameIncubator::Finish() {
+  while (incubatingObjectCount() > 0) incubateFor(100);
+}
+
+// What is left asks for another frame, even on a still screen.
+void FrameIncubator::incubatingObjectCountChanged(int count) {
+  if (count > 0 && Engine::Exists()) Engine::Current().Post([] {});
+}
+
 Window& Window::Instance() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     throw std::logic_error("Scenes need a window: start the GUI application first");
@@ -129,6 +146,7 @@ Window::Window() : bridge(new AppBridge), world(new WorldItem(contentItem())) {
   QQmlEngine::setObjectOwnership(bridge, QQmlEngine::CppOwnership);
   qml.addImportPath("qrc:/scenes");
   qml.addImageProvider("sprite", new SpriteProvider);
+  qml.setIncubationController(&incubator);
 
   // The first scene waits for the loader thread to import QtQuick, and meanwhile this thread opens the menu's faces.
   const QQmlComponent importing(&qml, SceneUrl("SceneCanvas"), QQmlComponent::Asynchronous);
@@ -145,6 +163,7 @@ Window::Window() : bridge(new AppBridge), world(new WorldItem(contentItem())) {
 
   Alerts::Instance().changed.Connect(*this, [this] { ShowAlerts(); });
   Engine::Current().frameEnded.Connect(*this, [this] {
+    incubator.Incubate();
     world->Refresh();
     ShowAlerts();
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickWindow>
 #include <memory>
 #include <string_view>
@@ -12,6 +13,18 @@ namespace tez {
 class AlertDialog;
 class AppBridge;
 class WorldItem;
+
+// Makes what the views make ahead of need (the rows of a list just below its edge) a little at a time, after each
+// frame, so that no single frame makes a whole row. A view still makes at once whatever it has to show.
+class FrameIncubator final : public QQmlIncubationController {
+ public:
+  void Incubate();
+  // Makes at once all that is still being made.
+  void Finish();
+
+ protected:
+  void incubatingObjectCountChanged(int count) override;
+};
 
 // The one window: the world, and above it the canvas that the scene views fill. The canvas is 640 units wide and at
 // least 9:16, scaled to the window and centred in it.
@@ -30,6 +43,8 @@ class Window final : public QQuickWindow, public Lifetime {
   // Keeps the window's shape. A hidden window hears of its new size only once shown, too late for what it shows first.
   void ShrinkTo(const QSize& room);
   WorldItem& World() const { return *world; }
+  // Makes at once what the views were making ahead of need.
+  void FinishRowsAhead() { incubator.Finish(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -44,6 +59,7 @@ class Window final : public QQuickWindow, public Lifetime {
   void ShowAlerts();
 
   QQmlEngine qml;
+  FrameIncubator incubator;
   AppBridge* bridge;
   WorldItem* world;
   QQuickItem* canvas = nullptr;

@@ -20,6 +20,8 @@ Session::Session(const std::filesystem::path& dataDir) {
   const UtcTime now = std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
   sandbox.engine.emplace(Engine::Options{.dataDir = dataDir, .steppedFrom = now, .seed = 1});
   ui.emplace();
+  // Rows made ahead come as they would for a player.
+  ui->finishesRowsAhead = false;
   desktop.emplace();
   speaker.emplace();
   sandbox.engine->LoadScene("TezStartup");
