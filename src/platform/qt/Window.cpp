@@ -149,7 +149,7 @@ Window::Window() : bridge(new AppBridge), world(new WorldItem(contentItem())) {
   qml.setIncubationController(&incubator);
 
   // The first scene waits for the loader thread to import QtQuick, and meanwhile this thread opens the menu's faces.
-  const QQmlComponent importing(&qml, SceneUrl("SceneCanvas"), QQmlComponent::Asynchronous);
+  Prepare("SceneCanvas");
   FontConfigReadAhead::Wait();
   OpenMenuFaces(font);
   canvas = Create("SceneCanvas", *contentItem());
