@@ -42,7 +42,7 @@ constexpr int kRetryAfterSeconds = 5;
 // TLS 1.3, and in 1.2 only ephemeral key exchange with authenticated encryption, so that a stolen key opens no
 // recorded conversation.
 constexpr const char* kTlsPriorities =
-    "SECURE128:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:+DHE-RSA:-CIPHER-ALL:"
+    "SECURE128:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:-CIPHER-ALL:"
     "+AES-128-GCM:+AES-256-GCM:+CHACHA20-POLY1305:-MAC-ALL:+AEAD";
 
 [[noreturn]] void ThrowSystemError(const std::string& what) {

@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <thread>
 
 #include "support/Loopback.h"
@@ -70,13 +73,65 @@ class HostileClientsTest : public testing::Test {
     return {reply ? json::parse(reply->body) : json(), Clock::now() - begun};
   }
 
-  // In megabytes.
-  double ServerMemory() const {
+  // In megabytes, now or at the most so far.
+  double ServerMemory(const char* field = "VmRSS:") const {
     std::ifstream status(fmt::format("/proc/{}/status", server.Process()));
     for (std::string line; std::getline(status, line);) {
-      if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+      if (line.starts_with(field)) return std::stod(line.substr(std::strlen(field))) / 1024;
     }
     return 0;
+  }
+
+  static std::string Request(const std::string& operation, const std::string& body, const std::string& session = "") {
+    return fmt::format(
+        "POST /v1/{} HTTP/1.1\r\nHost: tezmind\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", operation,
+        session, body.size(), body);
+  }
+
+  // One whole reply, head and body, read in pieces of `piece` bytes with `pause` between them. Shorter if the
+  // connection ends first, or nothing is heard for 10 s.
+  static std::string ReadReply(int socket, std::size_t piece = 64 << 10, std::chrono::milliseconds pause = 0ms) {
+    std::string reply;
+    std::size_t whole = std::string::npos;
+    while (reply.size() < whole) {
+      pollfd watched{.fd = socket, .events = POLLIN};
+      if (poll(&watched, 1, 10'000) != 1) break;
+      std::string more(piece, '\0');
+      const ssize_t got = recv(socket, more.data(), more.size(), 0);
+      if (got <= 0) break;
+      reply.append(more, 0, static_cast<std::size_t>(got));
+      if (const std::size_t end = reply.find("\r\n\r\n"); whole == std::string::npos && end != std::string::npos) {
+        std::smatch length;
+        const std::string head = reply.substr(0, end);
+        whole = std::regex_search(head, length, std::regex("Content-Length: (\\d+)")) ? end + 4 + std::stoul(length[1])
+                                                                                      : std::string::npos;
+      }
+      std::this_thread::sleep_for(pause);
+    }
+    return reply;
+  }
+
+  static json BodyOf(const std::string& reply) {
+    const std::size_t end = reply.find("\r\n\r\n");
+    return end == std::string::npos ? json() : json::parse(reply.substr(end + 4), nullptr, false);
+  }
+
+  // An anonymous account that holds nearly all that one may, and its session.
+  std::string BigAccount() {
+    const auto [session, took] =
+        Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'b')}, {"forceCreate", true}});
+    const std::string id = session["data"]["sessionId"];
+    for (int i = 0; i < 4; ++i) {
+      const json stored = Post("entity/store",
+                               {{"entityId", fmt::format("e{}", i)},
+                                {"entityType", "Scores"},
+                                {"version", 0},
+                                {"data", {{"rows", std::string(120 << 10, 'a' + i)}}}},
+                               id)
+                              .first;
+      EXPECT_EQ(stored["status"], 200) << stored;
+    }
+    return id;
   }
 
   ScratchDirectory scratch;
@@ -219,6 +274,195 @@ TEST_F(HostileClientsTest, SignUpsAreLimitedPerAddressAndRightPasswordsNeverAre)
     signIns.push_back(std::async(std::launch::async, [&] { return Post("authenticate/email", ada).first; }));
   }
   for (auto& signIn : signIns) EXPECT_EQ(signIn.get()["status"], 200);
+}
+
+TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer) {
+  Serve({"--max-connections", "120", "--max-connections-per-address", "8"});
+  const std::string cheap = "GET /nothing HTTP/1.1\r\nHost: tezmind\r\n\r\n";
+  std::vector<int> held;
+  for (int address = 0; address < 20; ++address) {
+    for (int i = 0; i < 8; ++i) {
+      const int socket = Connect(fmt::format("127.0.0.{}", 10 + address).c_str());
+      ASSERT_GE(socket, 0);
+      Send(socket, cheap);
+      held.push_back(socket);
+    }
+  }
+  std::this_thread::sleep_for(300ms);
+
+  const auto [signUp, signUpTime] =
+      Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'p')}, {"forceCreate", true}});
+  ASSERT_EQ(signUp["status"], 200) << signUp;
+  const auto [stored, storeTime] =
+      Post("entity/store", {{"entityId", "e1"}, {"entityType", "Scores"}, {"version", 0}, {"data", {{"k", 1}}}},
+           signUp["data"]["sessionId"]);
+  EXPECT_EQ(stored["status"], 200) << stored;
+  EXPECT_LT(signUpTime, 1s);
+  EXPECT_LT(storeTime, 1s);
+  for (const int socket : {held.front(), held.back()}) ReadReply(socket);
+  EXPECT_FALSE(StaysOpen(held.front(), 1s)) << "the one that waited longest gave way";
+  EXPECT_TRUE(StaysOpen(held.back())) << "the newest stays";
+  for (const int socket : held) close(socket);
+}
+
+TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
+  Serve({"--max-connections", "4"});
+  std::vector<int> busy;
+  for (int i = 0; i < 4; ++i) {
+    busy.push_back(Connect(fmt::format("127.0.0.{}", 10 + i).c_str()));
+    Send(busy.back(), "POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\n");
+  }
+  std::this_thread::sleep_for(300ms);
+  const int newcomer = Connect("127.0.0.20");
+  const auto begun = Clock::now();
+  const std::string refusal = ReadReply(newcomer);
+  EXPECT_LT(Clock::now() - begun, 1s);
+  EXPECT_THAT(refusal, testing::StartsWith("HTTP/1.1 503"));
+  EXPECT_THAT(refusal, testing::HasSubstr("Retry-After: 5\r\n"));
+  EXPECT_EQ(BodyOf(refusal)["reason_code"], 40000);
+  EXPECT_FALSE(StaysOpen(newcomer, 1s));
+  close(newcomer);
+
+  close(busy.front());
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200);
+  for (const int socket : busy) close(socket);
+}
+
+TEST_F(HostileClientsTest, AnAccountHoldsLittleAndSlowReadersOfItsStateHoldLittleMemory) {
+  Serve();
+  const std::string session = BigAccount();
+  const json refused = Post("entity/store",
+                            {{"entityId", "e9"},
+                             {"entityType", "Scores"},
+                             {"version", 0},
+                             {"data", {{"rows", std::string(120 << 10, 'z')}}}},
+                            session)
+                           .first;
+  EXPECT_EQ(refused["status"], 413);
+  EXPECT_EQ(refused["reason_code"], 41002);
+  EXPECT_THAT(refused["status_message"], testing::HasSubstr("at most 512 KiB"));
+  EXPECT_EQ(
+      Post("entity/store",
+           {{"entityId", "e0"}, {"entityType", "Scores"}, {"version", 1}, {"data", {{"rows", "shorter"}}}}, session)
+          .first["status"],
+      200)
+      << "an account may always shrink";
+
+  const double before = ServerMemory();
+  std::vector<int> readers;
+  for (int i = 0; i < 30; ++i) {
+    readers.push_back(Connect());
+    Send(readers.back(), Request("user/state", "{}", session));
+  }
+  std::this_thread::sleep_for(1s);
+  const auto [signIn, signInTime] = Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'b')}});
+  EXPECT_EQ(signIn["status"], 200);
+  EXPECT_LT(signInTime, 1s);
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_LT(ServerMemory() - before, 48) << "30 replies of 480 KiB, made once each";
+#endif
+  const std::string whole = ReadReply(readers.front());
+  EXPECT_EQ(BodyOf(whole)["data"]["entities"].size(), 4U);
+  for (const int socket : readers) close(socket);
+}
+
+TEST_F(HostileClientsTest, DeepOrCrowdedJsonIsRefusedBeforeItIsBuilt) {
+  Serve({"--workers", "8"});
+  const double before = ServerMemory("VmHWM:");
+  const auto crowd = [](const std::string& item) {
+    std::string text = "{\"a\":[";
+    while (text.size() < (1 << 20) - 8) text += item + ',';
+    return text + item + "]}";
+  };
+  for (const std::string& flood : {std::string(1 << 20, '['), crowd("0"), crowd("[]")}) {
+    std::vector<std::future<json>> answers;
+    for (int i = 0; i < 16; ++i) {
+      answers.push_back(std::async(std::launch::async, [&, i] {
+        const int socket = Connect(i % 2 ? "127.0.0.2" : "127.0.0.3");
+        Send(socket, Request("user/state", flood));
+        const std::string reply = ReadReply(socket);
+        close(socket);
+        return BodyOf(reply);
+      }));
+    }
+    for (auto& answer : answers) EXPECT_THAT(answer.get()["status"], testing::AnyOf(400, 413));
+  }
+#ifndef __SANITIZE_ADDRESS__
+  // The sanitiser keeps freed memory aside.
+  EXPECT_LT(ServerMemory("VmHWM:") - before, 64) << "16 bodies of 1 MiB at once, and what reading them costs";
+#endif
+  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200);
+}
+
+TEST_F(HostileClientsTest, NulBytesInAHeaderAPathOrABodyAreRefused) {
+  Serve();
+  const auto [signUp, took] =
+      Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'n')}, {"forceCreate", true}});
+  const std::string session = signUp["data"]["sessionId"];
+  using namespace std::string_literals;
+  const std::string name = R"({"playerName":"first"})";
+  for (const std::string& request :
+       {"POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\nAuthorization: Bearer "s + session +
+            "\0junk\r\nContent-Length: 2\r\n\r\n{}"s,
+        "POST /v1/user/state\0junk HTTP/1.1\r\nHost: tezmind\r\nAuthorization: Bearer "s + session +
+            "\r\nContent-Length: 2\r\n\r\n{}"s,
+        "POST /v1/user/state%00junk HTTP/1.1\r\nHost: tezmind\r\nAuthorization: Bearer "s + session +
+            "\r\nContent-Length: 2\r\n\r\n{}"s,
+        "POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\nX-Na\0me: a\r\nAuthorization: Bearer "s + session +
+            "\r\nContent-Length: 2\r\n\r\n{}"s,
+        Request("user/name", name + "\0"s + R"({"playerName":"second"})", session)}) {
+    SCOPED_TRACE(request);
+    const int socket = Connect();
+    Send(socket, request);
+    const std::string reply = ReadReply(socket);
+    close(socket);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 400"));
+  }
+  const int socket = Connect();
+  Send(socket, Request("user/state", "{}", session));
+  EXPECT_EQ(BodyOf(ReadReply(socket))["data"]["playerName"], "") << "no name was stored";
+  close(socket);
+}
+
+TEST_F(HostileClientsTest, AStoppingServerFinishesWhatHasBegunAndClosesTheRest) {
+  Serve();
+  const std::string session = BigAccount();
+  const int idle = Connect();
+  Send(idle, "GET /nothing HTTP/1.1\r\nHost: tezmind\r\n\r\n");
+  ReadReply(idle);
+  std::vector<int> readers;
+  for (int i = 0; i < 8; ++i) {
+    readers.push_back(Connect());
+    Send(readers.back(), Request("user/state", "{}", session));
+  }
+  const std::string store = Request(
+      "entity/store", json{{"entityId", "late"}, {"entityType", "Scores"}, {"version", 0}, {"data", {{"k", 1}}}}.dump(),
+      session);
+  const int storing = Connect();
+  Send(storing, store.substr(0, store.size() - 10));
+  std::this_thread::sleep_for(500ms);
+
+  kill(server.Process(), SIGTERM);
+  std::this_thread::sleep_for(200ms);
+  Send(storing, store.substr(store.size() - 10));
+  std::vector<std::future<std::string>> replies;
+  for (const int socket : readers) {
+    replies.push_back(std::async(std::launch::async, [socket] { return ReadReply(socket, 16 << 10, 10ms); }));
+  }
+  const std::string stored = ReadReply(storing);
+  EXPECT_THAT(stored, testing::HasSubstr("Connection: close\r\n"));
+  EXPECT_EQ(BodyOf(stored)["status"], 200) << stored;
+  for (auto& reply : replies) {
+    const std::string whole = reply.get();
+    EXPECT_EQ(BodyOf(whole)["data"]["entities"].size(), 4U) << "the whole body, of " << whole.size() << " bytes";
+  }
+  EXPECT_FALSE(StaysOpen(idle, 1s)) << "it waited for no request";
+  EXPECT_LT(Connect("127.0.0.4"), 0) << "nothing new is accepted";
+  EXPECT_EQ(server.Stop(), 0);
+  for (const int socket : readers) close(socket);
+  close(storing);
+  close(idle);
 }
 
 }  // namespace
