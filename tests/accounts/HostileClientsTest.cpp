@@ -465,5 +465,24 @@ TEST_F(HostileClientsTest, AStoppingServerFinishesWhatHasBegunAndClosesTheRest) 
   close(idle);
 }
 
+TEST_F(HostileClientsTest, TheOpenFileLimitIsRaisedAtStartAndAShortfallIsSaid) {
+  const auto softLimit = [&] {
+    std::ifstream limits(fmt::format("/proc/{}/limits", server.Process()));
+    for (std::string line; std::getline(limits, line);) {
+      if (line.starts_with("Max open files")) return std::stoi(line.substr(26));
+    }
+    return 0;
+  };
+  server.openFiles = {{256, 2048}};
+  Serve();
+  EXPECT_EQ(softLimit(), 2048);
+  EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("open files")));
+  server.Kill();
+  Serve({"--max-connections", "4000"});
+  EXPECT_EQ(softLimit(), 2048);
+  EXPECT_THAT(server.Log(), testing::HasSubstr("--max-connections 4000 needs 4128 open files, but only 2048"));
+  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200);
+}
+
 }  // namespace
 }  // namespace tez
