@@ -26,6 +26,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "server/JsonShape.h"
+
 namespace tez {
 namespace {
 
@@ -345,6 +347,7 @@ class HttpServer::Daemon {
     HttpRequest request;
     MHD_PostProcessor* form = nullptr;
     Fields fields;
+    std::optional<JsonShape> shape;
     std::optional<HttpReply> refusal;
     // A refused body that is small enough is read and dropped before the answer, which a client that is still
     // sending would otherwise not see.
@@ -393,7 +396,9 @@ class HttpServer::Daemon {
     }
     if (exchange->refused) return MHD_YES;
     if (*uploadSize > 0) {
-      if (!exchange->refusal) {
+      if (!exchange->refusal && !daemon.Shapely(*exchange, {upload, *uploadSize})) {
+        exchange->drained = true;
+      } else if (!exchange->refusal) {
         exchange->request.body.append(upload, *uploadSize);
         if (exchange->form) MHD_post_process(exchange->form, upload, *uploadSize);
       }
@@ -445,11 +450,24 @@ class HttpServer::Daemon {
                !(request.method == "GET" || (request.method == "POST" && announced))) {
       refuse(400, "send a POST with a Content-Length and an uncompressed body");
     } else if (length > limits.bodyBytes) {
-      refuse(413, "the request is too large");
+      refuse(413,
+             fmt::format("the request is too large: send at most {} KiB, as application/json", limits.bodyBytes >> 10));
     } else {
       exchange.form = MHD_create_post_processor(connection, 1024, CollectField, &exchange.fields);
+      if (!exchange.form) exchange.shape.emplace(limits.jsonDepth, limits.jsonItems);
       request.body.reserve(length);
     }
+  }
+
+  // False when the JSON body has proved too deep or too crowded, and is then refused; the rest of it is read and
+  // dropped.
+  bool Shapely(Exchange& exchange, std::string_view bytes) {
+    if (!exchange.shape || exchange.shape->Feed(bytes)) return true;
+    exchange.refusal = exchange.shape->tooDeep
+                           ? handlers.refuse(exchange.request, 400, "the request is nested too deeply")
+                           : handlers.refuse(exchange.request, 413, "the request has too many values");
+    exchange.request.body = {};
+    return false;
   }
 
   // Hands the request to a worker, and the connection waits, out of the event loop, until the answer is ready.

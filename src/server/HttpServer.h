@@ -21,6 +21,9 @@ struct HttpLimits {
   std::size_t headerCount = 64;
   std::size_t headerBytes = 16 << 10;
   std::size_t bodyBytes = 1 << 20;
+  // A JSON body nested deeper, or with more arrays, objects and commas, is refused while it arrives.
+  int jsonDepth = 16;
+  std::size_t jsonItems = 20'000;
   unsigned workers = 8;
 };
 
