@@ -138,8 +138,9 @@ class AccountService::Operations {
     });
   }
 
+  // The reply is made outside the transaction, so that others' requests do not wait for it.
   json ReadState(const Call& call) {
-    return store.Transact([&] { return State(SessionProfile(call)); });
+    return StateOf(store.Transact([&] { return ReadSnapshot(SessionProfile(call)); }));
   }
 
   json Rename(const Call& call) {
@@ -273,18 +274,30 @@ class AccountService::Operations {
     }
   }
 
-  json State(const std::string& profileId) {
+  struct Snapshot {
+    std::string profileId;
+    Profile profile;
+    std::vector<StoredEntity> entities;
+    std::int64_t time;
+  };
+
+  Snapshot ReadSnapshot(const std::string& profileId) {
+    return {profileId, store.ReadProfile(profileId), store.Entities(profileId), Now()};
+  }
+
+  static json StateOf(const Snapshot& snapshot) {
     json entities = json::array();
-    for (const StoredEntity& entity : store.Entities(profileId)) {
+    for (const StoredEntity& entity : snapshot.entities) {
       entities.emplace_back(Describe(entity))["data"] = json::parse(entity.data);
     }
-    const Profile profile = store.ReadProfile(profileId);
-    return {{"id", profileId},
-            {"playerName", profile.name},
-            {"loginCount", profile.loginCount},
-            {"server_time", Now()},
+    return {{"id", snapshot.profileId},
+            {"playerName", snapshot.profile.name},
+            {"loginCount", snapshot.profile.loginCount},
+            {"server_time", snapshot.time},
             {"entities", std::move(entities)}};
   }
+
+  json State(const std::string& profileId) { return StateOf(ReadSnapshot(profileId)); }
 
   std::string SessionProfile(const Call& call) {
     const auto profileId = store.FindToken(TokenKind::Session, call.request.sessionId, Now());

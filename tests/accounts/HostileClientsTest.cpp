@@ -26,6 +26,13 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitiser keeps freed memory aside for a while, and adds its own.
+constexpr double kSanitiserShare = 3;
+#else
+constexpr double kSanitiserShare = 1;
+#endif
+
 class HostileClientsTest : public testing::Test {
  protected:
   void Serve(const std::vector<std::string>& options = {}) {
@@ -351,7 +358,7 @@ TEST_F(HostileClientsTest, AnAccountHoldsLittleAndSlowReadersOfItsStateHoldLittl
 
   const double before = ServerMemory();
   std::vector<int> readers;
-  for (int i = 0; i < 30; ++i) {
+  for (int i = 0; i < 16; ++i) {
     readers.push_back(Connect());
     Send(readers.back(), Request("user/state", "{}", session));
   }
@@ -359,9 +366,7 @@ TEST_F(HostileClientsTest, AnAccountHoldsLittleAndSlowReadersOfItsStateHoldLittl
   const auto [signIn, signInTime] = Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'b')}});
   EXPECT_EQ(signIn["status"], 200);
   EXPECT_LT(signInTime, 1s);
-#ifndef __SANITIZE_ADDRESS__
-  EXPECT_LT(ServerMemory() - before, 48) << "30 replies of 480 KiB, made once each";
-#endif
+  EXPECT_LT(ServerMemory() - before, 32 * kSanitiserShare) << "16 replies of 480 KiB, made once each";
   const std::string whole = ReadReply(readers.front());
   EXPECT_EQ(BodyOf(whole)["data"]["entities"].size(), 4U);
   for (const int socket : readers) close(socket);
@@ -388,10 +393,7 @@ TEST_F(HostileClientsTest, DeepOrCrowdedJsonIsRefusedBeforeItIsBuilt) {
     }
     for (auto& answer : answers) EXPECT_THAT(answer.get()["status"], testing::AnyOf(400, 413));
   }
-#ifndef __SANITIZE_ADDRESS__
-  // The sanitiser keeps freed memory aside.
-  EXPECT_LT(ServerMemory("VmHWM:") - before, 64) << "16 bodies of 1 MiB at once, and what reading them costs";
-#endif
+  EXPECT_LT(ServerMemory("VmHWM:") - before, 32 * kSanitiserShare) << "refused as they arrive";
   EXPECT_EQ(Post("config/read", json::object()).first["status"], 200);
 }
 

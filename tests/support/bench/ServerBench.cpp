@@ -99,6 +99,11 @@ class Player {
 
   void SignUp() { Authenticate(true); }
   const std::string& Session() const { return session; }
+  // A connection of its own for every request, as a player whose last one has been closed.
+  void OpenAFreshConnectionEachTime() {
+    curl_easy_setopt(transfer.get(), CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(transfer.get(), CURLOPT_FORBID_REUSE, 1L);
+  }
 
   // Nearly all that an account may hold, in four entities.
   void Fill() {
@@ -288,6 +293,7 @@ void MeasureBehindHeldConnections(const Server& server, Player& player, std::chr
   server.ForgetPeak();
   const Holders holders(server.port, 40, 25);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  player.OpenAFreshConnectionEachTime();
   std::vector<double> signIns, stores;
   const Instant end = Now() + stretch;
   while (Now() < end) {
