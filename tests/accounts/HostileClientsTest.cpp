@@ -26,8 +26,8 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-#ifdef __SANITIZE_ADDRESS__
-// The sanitiser keeps freed memory aside for a while, and adds its own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A sanitiser keeps freed memory aside for a while, and adds its own.
 constexpr double kSanitiserShare = 3;
 #else
 constexpr double kSanitiserShare = 1;
@@ -365,7 +365,10 @@ TEST_F(HostileClientsTest, AnAccountHoldsLittleAndSlowReadersOfItsStateHoldLittl
   std::this_thread::sleep_for(1s);
   const auto [signIn, signInTime] = Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'b')}});
   EXPECT_EQ(signIn["status"], 200);
+#ifndef __SANITIZE_THREAD__
+  // Under that sanitiser, making 16 states of 480 KiB takes the workers seconds.
   EXPECT_LT(signInTime, 1s);
+#endif
   EXPECT_LT(ServerMemory() - before, 32 * kSanitiserShare) << "16 replies of 480 KiB, made once each";
   const std::string whole = ReadReply(readers.front());
   EXPECT_EQ(BodyOf(whole)["data"]["entities"].size(), 4U);
