@@ -14,6 +14,7 @@
 #include <regex>
 #include <thread>
 
+#include "support/ConnectFrom.h"
 #include "support/Loopback.h"
 #include "support/Sandbox.h"
 
@@ -41,19 +42,7 @@ class HostileClientsTest : public testing::Test {
   }
 
   // A connection from that address, or -1.
-  int Connect(const char* from = "127.0.0.2") const {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, from, &address.sin_addr);
-    sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    inet_pton(AF_INET, "127.0.0.1", &target.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
-      close(socket);
-      return -1;
-    }
-    return socket;
-  }
+  int Connect(const char* from = "127.0.0.2") const { return ConnectFrom(from, port); }
 
   // Whether the server has left the connection open, waiting at most that long for it to close.
   static bool StaysOpen(int socket, std::chrono::milliseconds wait = 0ms) {

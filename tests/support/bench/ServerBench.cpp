@@ -1,6 +1,5 @@
 // tezmind-server-bench: measures the account server on loopback, with players that each have an address of their own.
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -21,6 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "../ConnectFrom.h"
 #include "Figures.h"
 
 namespace tez {
@@ -202,20 +202,7 @@ void Measure(std::string_view name, std::vector<std::unique_ptr<Player>>& player
   Report(prefix + "_p99", Percentile(all, 99), "ms");
 }
 
-// A plain connection from that address to the server, or -1.
-int Connect(const std::string& from, int port) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{.sin_family = AF_INET};
-  inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-  sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-  inet_pton(AF_INET, "127.0.0.1", &target.sin_addr);
-  if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      connect(socket, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
-    close(socket);
-    return -1;
-  }
-  return socket;
-}
+int Connect(const std::string& from, int port) { return ConnectFrom(from.c_str(), port); }
 
 void SendAll(int socket, std::string_view text) {
   while (!text.empty()) {
