@@ -5,6 +5,7 @@
 #include "data/database/DBTraining.h"
 #include "data/models/TezOnboardingController.h"
 #include "data/models/TezUserInfo.h"
+#include "platform/device/Preferences.h"
 #include "platform/scene/Worker.h"
 #include "platform/ui/Application.h"
 #include "service/AccountService.h"
@@ -152,6 +153,81 @@ TEST_F(MergeTest, AStoreWhoseAcknowledgementWasLostIsNotCountedTwice) {
   ASSERT_EQ(Sync(), kSuccess);
   EXPECT_EQ(profile.model.totalIndividualGamesPlayed, 2);
   EXPECT_EQ(Cloud<TezUserInfoModel>("UserInfo").totalIndividualGamesPlayed, 2);
+}
+
+// What the release before wrote: the profile without the days, the devices' counts and the times of the changes.
+std::string InTheFormerForm(const TezUserInfoModel& profile) {
+  Json document = Json::parse(profile.ToString());
+  for (const char* member : {"trainedDays", "countedOn", "changedAt"}) document.erase(member);
+  return document.dump();
+}
+
+TEST_F(MergeTest, AProfileInTheFormerFormIsReadAndMergedAndLosesNothing) {
+  TezUserInfo& profile = TezUserInfo::Instance();
+  // As stored on the device by the release before, after seven games alone and three days trained.
+  TezUserInfoModel stored;
+  stored.totalIndividualGamesPlayed = 7;
+  stored.totalDaysTrained = 3;
+  stored.favoriteGames = {Game005};
+  stored.Updated();
+  Preferences::Instance().SetString("kTezUserInfoModel", InTheFormerForm(stored));
+  profile.model = TezUserInfoModel::Load();
+  ASSERT_EQ(profile.model.totalIndividualGamesPlayed, 7);
+  ASSERT_EQ(Sync(), kSuccess);
+
+  // Both sides play, and another device on that release stores its profile over the account's.
+  for (int round = 1; round <= 2; ++round) {
+    profile.CountGame(false);
+    profile.CountGame(true);
+    profile.CountTrainingDay(Calendar::Today());
+    TezUserInfoModel other = Cloud<TezUserInfoModel>("UserInfo");
+    other.totalIndividualGamesPlayed += 3;
+    other.totalDaysTrained += 1;
+    other.favoriteGames.insert(round == 1 ? Game007 : Game008);
+    other.gameSortingType = TezGameSortingType::Name;
+    other.updatedAt = UtcNow() + 1s;
+    Replace("UserInfo", Compress(InTheFormerForm(other)));
+    ASSERT_EQ(Sync(), kSuccess);
+    for (const TezUserInfoModel& side : {profile.model, Cloud<TezUserInfoModel>("UserInfo")}) {
+      EXPECT_EQ(side.totalIndividualGamesPlayed, 7 + 4 * round);
+      EXPECT_EQ(side.totalTrainingGamesPlayed, round);
+      EXPECT_EQ(side.totalDaysTrained, 3 + 2 * round) << "the other device's days are other days";
+      EXPECT_THAT(side.favoriteGames, testing::IsSupersetOf({Game005, Game007}));
+      EXPECT_EQ(side.gameSortingType, TezGameSortingType::Name);
+    }
+    // The next day, with a new session.
+    engine->clock.Advance(24 * 3600);
+    ASSERT_EQ(Sync(), kSuccess);
+  }
+}
+
+TEST_F(MergeTest, CountsFromTheAccountNeitherOverflowNorFallBelowZero) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  TezUserInfo& profile = TezUserInfo::Instance();
+  const struct {
+    int total, otherDevice, merged;
+  } cases[] = {{kMost, 0, kMost}, {kMost, kMost, kMost}, {kLeast, 0, 2}, {kLeast, kLeast, 2}, {5, -9, 7}};
+  for (const auto& [total, otherDevice, merged] : cases) {
+    profile.ResetModel(TezUserInfoModel());
+    profile.model.Updated();
+    profile.Save();
+    TezBCAgreedCopy::Forget();
+    ASSERT_EQ(Sync(), kSuccess);
+    profile.CountGame(false);
+    profile.CountGame(false);
+    TezUserInfoModel other = Cloud<TezUserInfoModel>("UserInfo");
+    other.totalIndividualGamesPlayed = total;
+    other.totalDaysTrained = total;
+    other.countedOn = {{.device = "other", .individualGames = otherDevice}};
+    other.updatedAt = UtcNow() + 1s;
+    Replace("UserInfo", CompressObject(other));
+    ASSERT_EQ(Sync(), kSuccess);
+    for (const TezUserInfoModel& side : {profile.model, Cloud<TezUserInfoModel>("UserInfo")}) {
+      EXPECT_EQ(side.totalIndividualGamesPlayed, merged) << total << " " << otherDevice;
+      EXPECT_EQ(side.totalDaysTrained, std::max(total, 0));
+    }
+  }
 }
 
 TEST_F(MergeTest, TheFirstOnboardingAnswersWinAndUndatedOnesNever) {

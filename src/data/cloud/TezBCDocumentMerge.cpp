@@ -122,9 +122,9 @@ class Counts {
   Counts(const TezUserInfoModel& document, const TezUserInfoModel& agreed)
       : days(document.trainedDays ? *document.trainedDays : agreed.trainedDays.value_or(std::set<int>())),
         devices(document.countedOn ? *document.countedOn : agreed.countedOn.value_or(Devices())),
-        rest{document.totalDaysTrained - static_cast<std::int64_t>(days.size()),
-             document.totalTrainingGamesPlayed - Sum(devices, &TezDeviceCounts::trainingGames),
-             document.totalIndividualGamesPlayed - Sum(devices, &TezDeviceCounts::individualGames)} {}
+        rest{AtLeastZero(document.totalDaysTrained) - static_cast<std::int64_t>(days.size()),
+             AtLeastZero(document.totalTrainingGamesPlayed) - Sum(devices, &TezDeviceCounts::trainingGames),
+             AtLeastZero(document.totalIndividualGamesPlayed) - Sum(devices, &TezDeviceCounts::individualGames)} {}
 
   static void Merge(const TezUserInfoModel& agreed, const TezUserInfoModel& local, const TezUserInfoModel& account,
                     TezUserInfoModel& merged) {
@@ -143,9 +143,12 @@ class Counts {
     }
     std::ranges::sort(devices, {}, &TezDeviceCounts::device);
 
-    const auto rest = [&](std::int64_t Rest::*count) { return Count(before.rest.*count, ours.rest.*count, theirs.rest.*count); };
+    const auto rest = [&](std::int64_t Rest::*count) {
+      return Count(before.rest.*count, ours.rest.*count, theirs.rest.*count);
+    };
     merged.totalDaysTrained = Clamped(rest(&Rest::days) + static_cast<std::int64_t>(days.size()));
-    merged.totalTrainingGamesPlayed = Clamped(rest(&Rest::trainingGames) + Sum(devices, &TezDeviceCounts::trainingGames));
+    merged.totalTrainingGamesPlayed =
+        Clamped(rest(&Rest::trainingGames) + Sum(devices, &TezDeviceCounts::trainingGames));
     merged.totalIndividualGamesPlayed =
         Clamped(rest(&Rest::individualGames) + Sum(devices, &TezDeviceCounts::individualGames));
     if (local.trainedDays || account.trainedDays) merged.trainedDays = std::move(days);
@@ -160,9 +163,11 @@ class Counts {
   };
 
   // A count below zero, which only a damaged document holds, counts nothing.
+  static std::int64_t AtLeastZero(int count) { return std::max(count, 0); }
+
   static std::int64_t Sum(const Devices& devices, int TezDeviceCounts::*count) {
     std::int64_t sum = 0;
-    for (const TezDeviceCounts& device : devices) sum += std::max(device.*count, 0);
+    for (const TezDeviceCounts& device : devices) sum += AtLeastZero(device.*count);
     return sum;
   }
 
@@ -177,8 +182,7 @@ TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const Te
                                     const TezTrainingDataModel& account) {
   const auto newer = Newer(local, account);
   TezTrainingDataModel merged = account;
-  const Stamped<TodaysTraining> day =
-      Last(TodaysTraining(agreed), TodayOf(local), TodayOf(account), local, account);
+  const Stamped<TodaysTraining> day = Last(TodaysTraining(agreed), TodayOf(local), TodayOf(account), local, account);
   merged.generatedAt = day.value.generatedAt;
   merged.state = day.value.state;
   merged.todaysGames = day.value.todaysGames;
