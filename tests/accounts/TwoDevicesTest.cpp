@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 #include "core/Json.h"
+#include "data/cloud/TezBCAgreedCopy.h"
 #include "data/database/DBTraining.h"
 #include "data/models/TezUserInfo.h"
 
@@ -136,6 +137,31 @@ TEST_P(TwoDevicesTest, TheSortChosenLastWinsWhateverTheOtherDeviceWritesAfter) {
     EXPECT_EQ(device.profile.gameSortingOption, Desending);
     EXPECT_EQ(device.profile.totalIndividualGamesPlayed, 1);
     EXPECT_EQ(device.levels.at(Game001), 3);
+  }
+}
+
+TEST_P(TwoDevicesTest, LoggingBackInAndStartingChangeNoStampAndStoreNothing) {
+  // As the menu starts.
+  const auto start = [] {
+    Training().MigrateToDBTraining();
+    Training().ResetTraining();
+    Training().CheckRecalculateLevels();
+  };
+  SwitchOn("phone");
+  start();
+  ASSERT_EQ(Sync(), kSuccess);
+  SwitchOnTablet();
+  ASSERT_EQ(SignOut(), kSuccess);
+  ASSERT_EQ(SignIn(kAda), kSuccess);
+  const std::string training = Training().model.ToString();
+  const std::string profile = Profile().model.ToString();
+  start();
+  EXPECT_EQ(Training().model.ToString(), training);
+  EXPECT_EQ(Profile().model.ToString(), profile);
+  // The close.
+  ASSERT_EQ(Sync(), kSuccess);
+  for (const TezBCEntityType type : {TezBCEntityType::TrainingData, TezBCEntityType::UserInfo}) {
+    EXPECT_EQ(TezBCAgreedCopy::Load(type), type == TezBCEntityType::UserInfo ? profile : training) << EnumName(type);
   }
 }
 

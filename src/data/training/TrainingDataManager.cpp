@@ -68,6 +68,8 @@ void TrainingDataManager::RecalculateDifficultyLevel() {
     for (const DBScore& row : DBScore::Select(game)) level = std::max(level, row.difficulty);
     levels[game] = level;
   }
+  // Levels that the scores only confirm are no change of the player's, to be stamped and stored.
+  if (levels == model.difficultyData) return;
   model.difficultyData = std::move(levels);
   StampAndSave();
 }
