@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "AccountFixture.h"
 #include "core/Json.h"
 #include "data/cloud/TezBCAgreedCopy.h"
@@ -11,6 +14,7 @@
 #include "service/AccountService.h"
 #include "service/Crypto.h"
 #include "support/FullDisk.h"
+#include "support/KillAfterCommit.h"
 
 namespace tez {
 namespace {
@@ -360,6 +364,77 @@ TEST_F(MergeTest, LoggingInToAnotherProfileTakesItsLevelsAndCounters) {
   Play(Game001, 200, 31);
   ASSERT_EQ(SignIn(kAda), kSuccess);
   EXPECT_EQ(Cloud<TezTrainingDataModel>("TrainingData").difficultyData[Game001], 31);
+}
+
+// Both sides have changed since they last agreed: this device reached a level and chose a favourite, another device
+// others. The game syncs in a child process, which dies as it commits its so-manyth change to the preferences.
+class MergeKillTest : public MergeTest {
+ protected:
+  void SetUp() override {
+    MergeTest::SetUp();
+    Play(Game001, 100, 5);
+    ASSERT_EQ(Sync(), kSuccess);
+    TezTrainingDataModel training = Cloud<TezTrainingDataModel>("TrainingData");
+    training.difficultyData[Game009] = 9;
+    training.Updated();
+    TezUserInfoModel profile = Cloud<TezUserInfoModel>("UserInfo");
+    profile.favoriteGames.insert(Game010);
+    profile.Updated();
+    Replace("TrainingData", CompressObject(training));
+    Replace("UserInfo", CompressObject(profile));
+    Play(Game002, 100, 7);
+    TezUserInfo::Instance().AddFavoriteGame(Game004);
+    resumeAt = UtcNow() + 1min;
+    engine.reset();
+    prepared = scratch.path.parent_path() / (scratch.path.filename().string() + "-prepared");
+    std::filesystem::copy(scratch.path, prepared, std::filesystem::copy_options::recursive);
+  }
+
+  void TearDown() override { std::filesystem::remove_all(prepared); }
+
+  // False when the sync ended before that change.
+  bool SyncAndDieAtChange(int change) {
+    std::filesystem::remove_all(scratch.path / "preferences.db-wal");
+    for (const auto& entry : std::filesystem::directory_iterator(prepared)) {
+      std::filesystem::copy(
+          entry.path(), scratch.path / entry.path().filename(),
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      KillAfterCommit::Install();
+      Start();
+      KillAfterCommit::Arm("preferences.db", change);
+      _exit(Sync() == kSuccess ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) << change;
+    return WIFSIGNALED(status);
+  }
+
+  void Start() { engine.emplace(Engine::Options{.dataDir = scratch.path, .steppedFrom = resumeAt, .seed = 2}); }
+
+  std::filesystem::path prepared;
+  UtcTime resumeAt;
+};
+
+TEST_F(MergeKillTest, AKillAtAnyChangeOfASyncLosesNeitherSidesProgress) {
+  int change = 1;
+  for (; change < 100 && SyncAndDieAtChange(change) && !HasFailure(); ++change) {
+    Start();
+    ASSERT_EQ(Sync(), kSuccess) << change;
+    for (const TezTrainingDataModel& side : {Training().model, Cloud<TezTrainingDataModel>("TrainingData")}) {
+      EXPECT_THAT(side.difficultyData, testing::IsSupersetOf({std::pair(Game002, 7), std::pair(Game009, 9)}))
+          << "killed at change " << change;
+    }
+    for (const TezUserInfoModel& side : {TezUserInfo::Instance().model, Cloud<TezUserInfoModel>("UserInfo")}) {
+      EXPECT_THAT(side.favoriteGames, testing::IsSupersetOf({Game004, Game010})) << "killed at change " << change;
+    }
+    engine.reset();
+  }
+  RecordProperty("changes", change - 1);
+  EXPECT_GT(change, 2) << "no change of the sync was killed";
 }
 
 TEST_F(MergeTest, QuittingWaitsUntilTheProgressIsStored) {
