@@ -234,6 +234,16 @@ TEST_F(MergeTest, CountsFromTheAccountNeitherOverflowNorFallBelowZero) {
   }
 }
 
+TEST_F(MergeTest, AnAcknowledgementThatArrivesAfterTheCopiesWereForgottenKeepsNothing) {
+  using enum TezBCEntityType;
+  const std::function<void()> late = TezBCAgreedCopy::Sending(UserInfo, "{}");
+  TezBCAgreedCopy::Forget();
+  late();
+  EXPECT_FALSE(TezBCAgreedCopy::Load(UserInfo));
+  TezBCAgreedCopy::Sending(UserInfo, "{}")();
+  EXPECT_EQ(TezBCAgreedCopy::Load(UserInfo), "{}");
+}
+
 TEST_F(MergeTest, TheFirstOnboardingAnswersWinAndUndatedOnesNever) {
   using enum TezOnboardingState;
   using Stamp = std::optional<UtcTime>;
