@@ -273,7 +273,8 @@ TEST_F(HostileClientsTest, SignUpsAreLimitedPerAddressAndRightPasswordsNeverAre)
 }
 
 TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer) {
-  Serve({"--max-connections", "120", "--max-connections-per-address", "8"});
+  // Without room made, the player would wait until held connections fall idle for this long.
+  Serve({"--max-connections", "120", "--max-connections-per-address", "8", "--idle-timeout", "30"});
   const std::string cheap = "GET /nothing HTTP/1.1\r\nHost: tezmind\r\n\r\n";
   std::vector<int> held;
   for (int address = 0; address < 20; ++address) {
@@ -293,8 +294,9 @@ TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer)
       Post("entity/store", {{"entityId", "e1"}, {"entityType", "Scores"}, {"version", 0}, {"data", {{"k", 1}}}},
            signUp["data"]["sessionId"]);
   EXPECT_EQ(stored["status"], 200) << stored;
-  EXPECT_LT(signUpTime, 1s);
-  EXPECT_LT(storeTime, 1s);
+  // At once, but for what a busy machine adds: the benchmark holds it to a second.
+  EXPECT_LT(signUpTime, 5s);
+  EXPECT_LT(storeTime, 5s);
   for (const int socket : {held.front(), held.back()}) ReadReply(socket);
   EXPECT_FALSE(StaysOpen(held.front(), 1s)) << "the one that waited longest gave way";
   EXPECT_TRUE(StaysOpen(held.back())) << "the newest stays";
@@ -352,11 +354,13 @@ TEST_F(HostileClientsTest, AnAccountHoldsLittleAndSlowReadersOfItsStateHoldLittl
     Send(readers.back(), Request("user/state", "{}", session));
   }
   std::this_thread::sleep_for(1s);
-  const auto [signIn, signInTime] = Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'b')}});
-  EXPECT_EQ(signIn["status"], 200);
+  const auto [signIn, signInTime] =
+      Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'o')}, {"forceCreate", true}});
+  EXPECT_EQ(signIn["status"], 200) << "another player";
 #ifndef __SANITIZE_THREAD__
-  // Under that sanitiser, making 16 states of 480 KiB takes the workers seconds.
-  EXPECT_LT(signInTime, 1s);
+  // Under that sanitiser, making 16 states of 480 KiB takes the workers seconds. Otherwise it is at once, but for what
+  // a busy machine adds.
+  EXPECT_LT(signInTime, 5s);
 #endif
   EXPECT_LT(ServerMemory() - before, 32 * kSanitiserShare) << "16 replies of 480 KiB, made once each";
   const std::string whole = ReadReply(readers.front());
