@@ -145,6 +145,9 @@ void Serve(ServerOptions options) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   std::signal(SIGPIPE, SIG_IGN);
   const Endpoint endpoint = ParseListen(options.listen);
+  if (const std::string shortage = RaiseOpenFileLimit(options.limits.connections); !shortage.empty()) {
+    WriteServerLog(shortage);
+  }
   options.relay.password = Secret("TEZMIND_SMTP_PASSWORD");
   const std::string appSecret = Secret("TEZMIND_APP_SECRET");
 
