@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
 
   switch (tez::WaitForReminders(file, autostartEntry)) {
     case tez::WaitOutcome::Delivered:
-    case tez::WaitOutcome::AlreadyWaited: return EXIT_SUCCESS;
+    case tez::WaitOutcome::AlreadyWaited:
+    case tez::WaitOutcome::HandedOver: return EXIT_SUCCESS;
     case tez::WaitOutcome::Unreadable: break;
   }
   fmt::print(stderr, "tezmind-reminders: cannot read reminders from {}\n", file);

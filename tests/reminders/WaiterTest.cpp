@@ -163,6 +163,45 @@ TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
   EXPECT_THAT(Entries(), testing::IsEmpty());
 }
 
+// The session ends, and its bus with it, but the waiter outlives both; the next log-in has a bus of its own.
+TEST_F(WaiterTest, AWaiterWhoseBusHasGoneLeavesWhatItCouldNotShowToTheNextLogIn) {
+  Schedule({{now, "First", "now"}, {now + 4s, "Second", "soon"}, {now + 48h, "Third", "later"}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, kPatienceMs));
+  const std::filesystem::path entry = Entries().at(0);
+  // Its answer reached the waiter. One that had not would count the first as not shown, and show it again.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return HasNotedProgress(); }, kPatienceMs));
+
+  QDBusConnection::disconnectFromBus("test");
+  daemon.terminate();
+  ASSERT_TRUE(daemon.waitForFinished(kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs)) << "it waits on a bus that is gone";
+  EXPECT_EQ(Entries(), std::vector{entry});
+
+  // The next session's bus is elsewhere. On a slow machine the second may have come before the first bus went.
+  const std::vector<std::string> shownBefore = std::exchange(service.shown, {});
+  const QString address = QString::fromStdString("unix:path=" + (scratch.path / "next-bus").string());
+  daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address", "--address=" + address});
+  ASSERT_TRUE(daemon.waitForReadyRead(kPatienceMs));
+  qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+  auto bus = QDBusConnection::connectToBus(address, "test");
+  ASSERT_TRUE(bus.registerVirtualObject("/org/freedesktop/Notifications", &service));
+  ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
+  RunAsTheDesktopWould(entry);
+  std::vector<std::string> shown;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        shown = shownBefore;
+        shown.insert(shown.end(), service.shown.begin(), service.shown.end());
+        return shown.size() >= 2 && Waiters() == 1;
+      },
+      kPatienceMs));
+  EXPECT_THAT(shown, ElementsAre("First: now", "Second: soon")) << "each is shown once, none is lost";
+
+  Relaunch();
+  Schedule({});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
+}
+
 TEST_F(WaiterTest, ALaterRunReplacesOrCancelsWhatIsPending) {
   Schedule({{now, "First", "now"}, {now + 24h, "First", "tomorrow"}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, kPatienceMs));
