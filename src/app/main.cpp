@@ -15,11 +15,13 @@
 #include "platform/device/SiteSettings.h"
 #include "platform/online/Http.h"
 #include "platform/qt/Desktop.h"
+#include "platform/qt/DisplayCheck.h"
 #include "platform/qt/FontConfigReadAhead.h"
 #include "platform/qt/MainLoop.h"
 #include "platform/qt/RunningInstance.h"
 #include "platform/qt/WaylandSeat.h"
 #include "platform/scene/Engine.h"
+#include "service/CommandLine.h"
 
 #ifdef TEZ_DEBUG_BUILD
 #include "devtools/testing/DeveloperLaunch.h"
@@ -72,6 +74,7 @@ std::optional<DataDirectory> ClaimOrRaise(const std::filesystem::path& path, cha
 }
 
 int Play(const Options& options, char** argv) {
+  RequireDisplay();
   // While the libraries of the window load and the window comes up: the first text would wait for it.
   const FontConfigReadAhead fonts;
   const auto directory = ClaimOrRaise(options.dataDir.empty() ? DataDirectory::Default() : options.dataDir, argv);
@@ -104,11 +107,7 @@ int main(int argc, char** argv) {
     CLI::App command("Tezmind: a few minutes of brain training, every day.", "tezmind");
     tez::Options options;
     tez::Describe(command, options);
-    try {
-      command.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-      return command.exit(help);
-    }
+    if (const auto status = tez::ParseCommandLine(command, argc, argv)) return *status;
 #ifdef TEZ_DEBUG_BUILD
     if (options.developer.ListScenesIfAsked()) return EXIT_SUCCESS;
 #endif
