@@ -63,8 +63,6 @@ class GameProcessTest : public testing::Test, public Sandbox {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_QUICK_BACKEND", "software");
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString((scratch.path / "config").string()));
-    // The scene graph's textures are still alive when a sanitized build exits, and the exit status is what counts here.
-    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     return environment;
   }
 
