@@ -115,7 +115,7 @@ TEST_F(GameProcessTest, ASecondStartRaisesTheFirstOrSaysThatItRuns) {
 TEST_F(GameProcessTest, TheEndOfTheSessionEndsTheGameAsClosingTheWindowDoes) {
   std::filesystem::create_directory(scratch.path / "reminders");
   std::ofstream(scratch.path / "reminders/earlier.json") << "[]";
-  for (const int signal : {SIGTERM, SIGHUP}) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
     StartTheGame();
     // The main menu cancels what is pending, and is then ready to go to the background.
     ASSERT_TRUE(QTest::qWaitFor([&] { return PendingReminders().empty(); }, kPatienceMs)) << Log();

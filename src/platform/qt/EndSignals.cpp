@@ -14,7 +14,7 @@
 namespace tez {
 namespace {
 
-constexpr std::array kSignals{SIGTERM, SIGHUP};
+constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
 // A signal handler may only write to a descriptor; the event loop reads the other end.
 std::array<int, 2> wakeUp{-1, -1};
 
