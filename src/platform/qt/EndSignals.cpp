@@ -45,7 +45,7 @@ EndSignals::EndSignals() {
 
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     QObject::connect(application, &QGuiApplication::commitDataRequest,
-                     [](QSessionManager& /*manager*/) { Application::Instance().RequestQuit(); });
+                     [](QSessionManager& /*manager*/) { Application::Instance().RequestSave(); });
   }
 }
 
