@@ -203,7 +203,9 @@ void SecretStore::EndWipe() {
   worker.Run(
       [this](const std::stop_token&) -> std::optional<std::string> {
         // What the keyring kept stays noted, for the next start.
-        if (const auto kept = Names(toStore, kWipeNote); !kept.empty()) toStore[kKeptNote] = Joined(kept);
+        std::set<std::string> kept = Names(toStore, kKeptNote);
+        kept.merge(Names(toStore, kWipeNote));
+        if (!kept.empty()) toStore[kKeptNote] = Joined(kept);
         toStore.erase(kWipeNote);
         return WriteChanges();
       },
