@@ -9,6 +9,7 @@
 #include "data/models/TezUserInfo.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SecretStore.h"
+#include "platform/ui/Alert.h"
 #include "service/Protocol.h"
 
 namespace tez {
@@ -16,10 +17,13 @@ namespace {
 
 using enum TezErrorType;
 using enum TezGameType;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Key;
 using testing::Not;
+using testing::Pair;
 
 // On the embedded backend.
 class AccountTest : public AccountFixture {
@@ -243,7 +247,8 @@ class FakeKeyring final : public Keyring {
  public:
   using Entries = std::map<std::string, std::string>;
 
-  FakeKeyring(Entries& entries, bool locked) : entries(entries), locked(locked) {}
+  FakeKeyring(Entries& entries, bool locked, bool keepsEntries)
+      : entries(entries), locked(locked), keepsEntries(keepsEntries) {}
 
   std::optional<std::string> Read(const std::string& name, const std::stop_token&) override {
     return locked ? std::nullopt : std::optional(entries[name]);
@@ -252,18 +257,31 @@ class FakeKeyring final : public Keyring {
     if (!locked) entries[name] = value;
     return !locked;
   }
-  bool Delete(const std::string& name, const std::stop_token&) override { return !locked && entries.erase(name) > 0; }
+  bool Delete(const std::string& name, const std::stop_token&) override {
+    return !locked && !keepsEntries && entries.erase(name) > 0;
+  }
 
  private:
   Entries& entries;
   const bool locked;
+  // Reads and writes, but refuses to delete.
+  const bool keepsEntries;
 };
 
 class KeyringTest : public AccountTest {
  protected:
-  void Start(bool locked) {
+  void Start(bool locked, bool keepsEntries = false) {
     Relaunch();
-    Global<SecretStore>().UseKeyring(std::make_unique<FakeKeyring>(keyring, locked));
+    Global<SecretStore>().UseKeyring(std::make_unique<FakeKeyring>(keyring, locked, keepsEntries));
+  }
+
+  // The title of the alert that is waiting, which it then closes.
+  static std::string Told() {
+    const Alert* alert = Alerts::Instance().Current();
+    if (!alert) return "";
+    std::string title = alert->title;
+    Alerts::Instance().Answer(Alerts::Choice::Positive);
+    return title;
   }
 
   FakeKeyring::Entries keyring;
@@ -282,6 +300,58 @@ TEST_F(KeyringTest, SecretsLiveInTheKeyringAndALockedOneMeansPlayingOffline) {
   EXPECT_EQ(SignInSilently(), kSuccess);
   EXPECT_EQ(SignOut(), kSuccess);
   EXPECT_THAT(keyring, IsEmpty());
+}
+
+TEST_F(KeyringTest, WhatAKeyringKeepsOfASignOutIsDeletedAtALaterStartAndThePlayerIsTold) {
+  constexpr char kKept[] = "Sign-in details left in the keyring";
+  Start(false, true);
+  ASSERT_EQ(SignUp(kAda), kSuccess);
+  EXPECT_EQ(SignOut(), kSuccess);
+  EXPECT_EQ(Told(), kKept);
+  EXPECT_THAT(keyring, Contains(Pair("password", kAda.password)));
+
+  // A start tries again, and again while the keyring keeps refusing.
+  for (int start = 0; start < 2; ++start) {
+    Start(false, true);
+    EXPECT_EQ(SignInSilently(), Failure(UserNotLoggedIn));
+    EXPECT_THAT(keyring, Contains(Key("password"))) << start;
+  }
+  Start(false);
+  EXPECT_EQ(SignInSilently(), Failure(UserNotLoggedIn));
+  EXPECT_THAT(keyring, IsEmpty());
+  EXPECT_EQ(Told(), "") << "the player heard of it when it happened";
+}
+
+TEST_F(KeyringTest, ASecretDeletedByItselfThatTheKeyringKeepsIsDeletedAtTheNextStart) {
+  Start(false, true);
+  ASSERT_EQ(SignUp(kAda), kSuccess);
+  std::optional<bool> stored;
+  Global<SecretStore>().Set("password", "", [&](bool done) { stored = done; });
+  Settle();
+  EXPECT_EQ(stored, true);
+  EXPECT_EQ(Told(), "Sign-in details left in the keyring");
+  EXPECT_EQ(Global<SecretStore>().Get("password"), "");
+
+  // The start, which the account's manager begins.
+  Start(false);
+  Auth();
+  Settle();
+  EXPECT_THAT(keyring, Not(Contains(Key("password"))));
+  EXPECT_THAT(keyring, Contains(Key("sessionId")));
+}
+
+TEST_F(KeyringTest, AnAccountThatSignsInAfterwardsKeepsItsOwnSecrets) {
+  Start(false, true);
+  ASSERT_EQ(SignUp(kAda), kSuccess);
+  ASSERT_EQ(SignOut(), kSuccess);
+  // The new account's password takes the place of the old one in the keyring.
+  ASSERT_EQ(SignUp(kBob), kSuccess);
+  EXPECT_THAT(keyring, Contains(Pair("password", kBob.password)));
+
+  Start(false);
+  EXPECT_EQ(SignInSilently(), kSuccess);
+  EXPECT_THAT(keyring, Contains(Pair("password", kBob.password)));
+  EXPECT_EQ(User().model.email, "bob@example.org");
 }
 
 TEST_F(KeyringTest, WhatTheKeyringRefusesGoesToAFileThatOnlyTheUserCanRead) {

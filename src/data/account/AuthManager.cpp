@@ -26,6 +26,10 @@ void AuthManager::Awake() {
   TrainingDataManager::Instance()->isAuthenticated = [self = Weak(*this)] { return self && self->IsAuthenticated(); };
   AnalyticsManager::Instance()->isFacebookInitialized = [] { return Global<Facebook>().IsInitialized(); };
   TezUser::Instance().FinishSignOut();
+  Application::Instance().saveRequested.Connect(*this, [] {
+    if (TrainingDataManager::Instance()->isAuthenticated()) TrainingDataManager::Instance()->SaveModel();
+    Sync();
+  });
 }
 
 void AuthManager::AnonymousSignUp(const TezResponseAction& action) { AuthStrategyAnonymous().SignUp({}, action); }
@@ -105,8 +109,12 @@ void AuthManager::Logout() {
 }
 
 void AuthManager::OnApplicationPause(bool inBackground) {
-  if (!inBackground || AuthStrategyFacebook::FacebookSigningIn()) return;
-  // The hold lasts as long as the sync keeps its callback, however the sync ends.
+  if (inBackground) Sync();
+}
+
+void AuthManager::Sync() {
+  if (AuthStrategyFacebook::FacebookSigningIn()) return;
+  // The hold lasts as long as the sync keeps its callback, however the sync ends, so that a quit waits for it.
   const auto save = [hold = Application::Instance().HoldQuit()](const TezSuccessData&) {
     TezUser::Instance().SaveModel();
   };

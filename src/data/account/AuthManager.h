@@ -48,6 +48,8 @@ class AuthManager final : public Singleton<AuthManager> {
  private:
   void Awake() override;
   void OnApplicationPause(bool inBackground) override;
+  // What the game has not pushed yet, and the account's news.
+  static void Sync();
 
   void Attach(const std::function<void()>& send, const TezResponseAction& action);
 

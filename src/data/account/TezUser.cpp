@@ -126,6 +126,7 @@ void TezUser::FinishSignOut() {
     CustomDebug::LogWarning("dropping what a sign-out left behind");
     if (!DBScore::DeleteAll() || !DBTraining::DeleteAll()) return;
   } else {
+    secrets.DeleteWhatTheKeyringKept();
     return;
   }
   secrets.Wipe([](bool wiped) {

@@ -84,8 +84,8 @@ class TezUser {
   // what it then leaves of the account is wiped by FinishSignOut at the next start. False, with the player still
   // signed in, when the disk refuses.
   void SignOut(std::function<void(bool wiped)> done);
-  // At start-up, before the account is read: ends a wipe that a crash cut short, and drops secrets that belong to no
-  // stored account.
+  // At start-up, before the account is read: ends a wipe that a crash cut short, drops secrets that belong to no
+  // stored account, and deletes again what the keyring kept of a departed one.
   void FinishSignOut();
 
   void SaveModel() { model.Save(true); }

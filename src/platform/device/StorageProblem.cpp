@@ -18,7 +18,7 @@ struct ToldProblems {
 
 void TellPlayer(StorageProblem problem, const std::filesystem::path& where, const std::string& reason) {
   EngineLog::Write(LogLevel::Error, where.string() + ": " + reason);
-  constexpr const char* kTerms[] = {"storage/setaside", "storage/unwritable", "storage/unreadable"};
+  constexpr const char* kTerms[] = {"storage/setaside", "storage/unwritable", "storage/unreadable", "storage/keyring"};
   const std::string term = kTerms[static_cast<int>(problem)];
   // A full disk fails every save: once is enough.
   if (!Global<ToldProblems>().keys.insert(problem == StorageProblem::SetAside ? where.string() : term).second) return;

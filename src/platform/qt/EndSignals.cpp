@@ -14,7 +14,7 @@
 namespace tez {
 namespace {
 
-constexpr std::array kSignals{SIGTERM, SIGHUP};
+constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
 // A signal handler may only write to a descriptor; the event loop reads the other end.
 std::array<int, 2> wakeUp{-1, -1};
 
@@ -45,7 +45,7 @@ EndSignals::EndSignals() {
 
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     QObject::connect(application, &QGuiApplication::commitDataRequest,
-                     [](QSessionManager& /*manager*/) { Application::Instance().RequestQuit(); });
+                     [](QSessionManager& /*manager*/) { Application::Instance().RequestSave(); });
   }
 }
 

@@ -5,9 +5,10 @@
 
 namespace tez {
 
-// Takes SIGTERM and SIGHUP, which the session sends when it ends, and the session manager's request to save, as a close
-// of the window: the game goes to the background, syncs and schedules its reminders in the usual bounded time, and
-// exits.
+// Takes SIGTERM and SIGHUP, which the session sends when it ends, and SIGINT, from Ctrl+C in a terminal, as a close of
+// the window: the game goes to the background, syncs and schedules its reminders in the usual bounded time, and exits.
+// The session manager's request to save, which may come at a checkpoint or before a log-out that is then cancelled,
+// saves and syncs, and the game plays on.
 class EndSignals final {
  public:
   EndSignals();

@@ -176,8 +176,14 @@ Window::Window() : bridge(new AppBridge), world(new WorldItem(contentItem())) {
 Window::~Window() {
   hide();
   alertDialog.reset();
-  // The scenes go before the QML engine that made them.
+  // The scenes go before the QML engine that made them, and with them the rows that their lists hand back later.
   delete canvas;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The scene graph still holds a texture for each picture shown: the images that nothing shows now go from the
+  // cache, and the software renderer frees their textures only when it next syncs, which a hidden window never does
+  // unless it is grabbed. Otherwise they would outlive the window, pictures and all.
+  releaseResources();
+  if (isSceneGraphInitialized() && rendererInterface()->graphicsApi() == QSGRendererInterface::Software) grabWindow();
 }
 
 QQuickItem& Window::Load(std::string_view file, QQuickItem* slot) {

@@ -17,6 +17,11 @@ class Application {
   void RequestQuit();
   bool IsQuitRequested() const { return quitRequested; }
 
+  // The desktop asks for what is unsaved, as at a checkpoint or before a log-out that may yet be cancelled: the game
+  // saves and syncs, and plays on. Should the session end, a quit follows.
+  void RequestSave() const { saveRequested.Emit(); }
+  Signal<> saveRequested;
+
   // Keep one for as long as work is under way that an exit should wait for.
   using QuitHold = std::shared_ptr<void>;
   [[nodiscard]] QuitHold HoldQuit() const { return hold; }
