@@ -214,6 +214,7 @@ Color OffscreenWindow::ColorAt(Vec2 worldPoint) {
 }
 
 std::vector<std::string> OffscreenWindow::UnboundControls() {
+  FinishRowsAhead();
   Render();
   std::vector<std::string> unbound;
   CollectUnbound(*Window::Instance().contentItem(), unbound);
@@ -221,6 +222,7 @@ std::vector<std::string> OffscreenWindow::UnboundControls() {
 }
 
 std::vector<std::string> OffscreenWindow::CrampedTexts() {
+  FinishRowsAhead();
   Render();
   std::vector<std::string> cramped;
   CollectCramped(*Window::Instance().contentItem(), cramped);
