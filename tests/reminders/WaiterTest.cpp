@@ -53,6 +53,8 @@ struct WaiterTest : testing::Test, Sandbox {
     auto bus = QDBusConnection::connectToBus(address, "test");
     ASSERT_TRUE(bus.registerVirtualObject("/org/freedesktop/Notifications", &service));
     ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
+    // The reminders' times count from here, since starting a bus may take a while on a busy machine.
+    now = Clock(std::nullopt).UtcNow();
   }
 
   void TearDown() override {
@@ -100,12 +102,16 @@ struct WaiterTest : testing::Test, Sandbox {
   }
   int Waiters() const { return static_cast<int>(WaiterProcesses().size()); }
 
+  bool HasNotedProgress() const {
+    return !QDir(QString::fromStdString((scratch.path / "reminders").string())).entryList({"*.shown"}).empty();
+  }
+
   int argumentCount = 0;
   QCoreApplication application{argumentCount, nullptr};
   QProcess daemon;
   NotificationService service;
   const std::filesystem::path autostart = scratch.path / "config with spaces & $signs" / "autostart";
-  const UtcTime now = Clock(std::nullopt).UtcNow();
+  UtcTime now;
 };
 
 TEST_F(WaiterTest, DeliversAfterTheAppHasClosedAndThenEnds) {
@@ -125,7 +131,9 @@ TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
   ASSERT_EQ(Entries().size(), 1u);
   const std::filesystem::path entry = Entries().front();
   EXPECT_EQ(entry.filename().string().substr(0, 30), "org.tezmind.Tezmind.Reminders-");
-  // The computer goes down.
+  // The computer goes down, once the waiter has noted beside the set that the first is shown. A waiter that dies
+  // between the service's answer and that note shows the first again after the restart, rather than risk losing it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return HasNotedProgress(); }, kPatienceMs));
   for (const int process : WaiterProcesses()) {
     kill(process, SIGKILL);
     // Dead, and so no longer holding its lock, once it is a zombie or gone.
