@@ -39,7 +39,18 @@ QImage BlankImage(QSize size) {
   return image;
 }
 
-// The text's ink, stretched over `size`, in white. Touches nothing shared, so any thread may call it.
+// A copy whose outline has data of its own. Copies of a path share theirs, and filling one writes a cache into it
+// without a lock, so a lettering that another thread fills must be one of these.
+Artwork::Lettering OwnCopy(const Artwork::Lettering& lettering) {
+  Artwork::Lettering copy = lettering;
+  copy.outline = QPainterPath();
+  copy.outline.setFillRule(lettering.outline.fillRule());
+  copy.outline.addPath(lettering.outline);
+  return copy;
+}
+
+// The text's ink, stretched over `size`, in white. Touches nothing shared, so any thread may call it on a lettering
+// of its own.
 QImage FillLettering(const Artwork::Lettering& lettering, QSize size) {
   QImage image = BlankImage(size);
   QPainter painter(&image);
@@ -68,6 +79,7 @@ QImage Artwork::TextImage(const QString& text, QSize size, QRgb tint) {
 void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
   struct Job {
     Key key;
+    // Its own copy: helpers fill it while this thread may fill the same text.
     Lettering lettering;
     QImage untinted;
     QImage tinted;
@@ -100,7 +112,7 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
     const Key key{true, request.text, request.size, request.tint | 0xff000000};
     if (images.contains(key) || std::ranges::any_of(jobs, [&](const Job& job) { return job.key == key; })) continue;
     // The outlines come from the font, which belongs to this thread.
-    Job& job = jobs.emplace_back(key, LetteringOf(key.content));
+    Job& job = jobs.emplace_back(key, OwnCopy(LetteringOf(key.content)));
     if (const QImage* known = images.object({true, key.content, key.size, kUntinted})) job.untinted = *known;
   }
   if (jobs.size() < kSharePerHelper) return;
@@ -126,7 +138,8 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
     const Key untintedKey{true, job.key.content, job.key.size, kUntinted};
     std::optional<Job> again;
     if (!allDone && job.state.load(std::memory_order_acquire) != 2) {
-      again.emplace(job.key, job.lettering);
+      // Not from the job, which a late helper may be filling still.
+      again.emplace(job.key, LetteringOf(job.key.content));
       if (const QImage* known = images.object(untintedKey)) again->untinted = *known;
       again->Do();
     }
