@@ -7,10 +7,12 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 
+#include "platform/qt/HandOff.h"
 #include "platform/scene/Global.h"
 
 namespace tez {
@@ -124,7 +126,15 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
     helpers.setThreadPriority(QThread::IdlePriority);
   }
   const auto helping = std::min<std::size_t>(mostHelpers, jobs.size() / kSharePerHelper);
-  for (std::size_t i = 0; i < helping; ++i) helpers.start([batch] { batch->Work(); });
+  static HandOff toHelpers;
+  for (std::size_t i = 0; i < helping; ++i) {
+    std::function<void()> help = [batch] {
+      toHelpers.TakeOver();
+      batch->Work();
+    };
+    toHelpers.Give();
+    helpers.start(std::move(help));
+  }
   // This thread fills too, then waits a moment for the images that helpers are still filling, without sleeping:
   // woken again on a busy machine, it could wait far longer for a core. What is not done by then is done again here.
   batch->Work();
