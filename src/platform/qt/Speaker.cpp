@@ -22,7 +22,7 @@ constexpr auto kLastRetry = 8s;
 
 void Speaker::SetEnvironment() {
   // The mixer of the desktop shows our icon by this. The sound server's library reads it from nowhere but the
-  // environment, and leaves to what the user set.
+  // environment; what the user set there stays.
   setenv("PULSE_PROP_application.icon_name", "tezmind", 0);
   setenv("PULSE_PROP_media.role", "game", 0);
   // So is how much the server holds ahead of the output, which SDL would tie to the length of its own buffer.
