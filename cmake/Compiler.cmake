@@ -17,6 +17,14 @@ if(CMAKE_BUILD_TYPE STREQUAL Debug)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The tests of the code that runs on several threads, as players get it, with symbols for the reports.
+option(TEZ_SANITIZE_THREADS "Build with ThreadSanitizer" OFF)
+if(TEZ_SANITIZE_THREADS)
+  # Qt's headers use fences, which the sanitizer does not follow; GCC would make that an error.
+  add_compile_options(-fsanitize=thread -g1 $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+  add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let every checkout share one cache.

@@ -19,6 +19,7 @@
 #include "platform/qt/FontConfigReadAhead.h"
 #include "platform/qt/MainLoop.h"
 #include "platform/qt/RunningInstance.h"
+#include "platform/qt/Speaker.h"
 #include "platform/qt/WaylandSeat.h"
 #include "platform/scene/Engine.h"
 #include "service/CommandLine.h"
@@ -80,7 +81,6 @@ int Play(const Options& options, char** argv) {
   const auto directory = ClaimOrRaise(options.dataDir.empty() ? DataDirectory::Default() : options.dataDir, argv);
   if (!directory) return EXIT_SUCCESS;
   int argumentsForQt = 1;
-  AvoidTextInputWithoutSeat();
   const QGuiApplication application(argumentsForQt, argv);
   // While the window comes up. Not before the application, whose thread must be the first to use Qt.
   Localisation::ReadAhead();
@@ -103,6 +103,9 @@ int Play(const Options& options, char** argv) {
 }  // namespace tez
 
 int main(int argc, char** argv) {
+  // What libraries read from the environment, set before any thread starts and may read it.
+  tez::Speaker::SetEnvironment();
+  tez::AvoidTextInputWithoutSeat();
   try {
     CLI::App command("Tezmind: a few minutes of brain training, every day.", "tezmind");
     tez::Options options;

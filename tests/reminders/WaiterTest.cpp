@@ -136,13 +136,15 @@ TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return HasNotedProgress(); }, kPatienceMs));
   for (const int process : WaiterProcesses()) {
     kill(process, SIGKILL);
-    // Dead, and so no longer holding its lock, once it is a zombie or gone.
+    // Dead, and so no longer holding its lock, once it is gone or a zombie with no other thread left: a zombie's other
+    // threads still hold its files until they too have ended, which on a busy machine takes a while.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
           QFile status(QString("/proc/%1/stat").arg(process));
           if (!status.open(QIODevice::ReadOnly)) return true;
           const QByteArray line = status.readAll();
-          return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+          const auto threads = QDir(QString("/proc/%1/task").arg(process)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+          return line.mid(line.lastIndexOf(')') + 2, 1) == "Z" && threads.size() <= 1;
         },
         kPatienceMs));
   }

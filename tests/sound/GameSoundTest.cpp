@@ -14,6 +14,7 @@
 #include "data/models/TezGame.h"
 #include "framework/GameManager.h"
 #include "platform/qt/MainLoop.h"
+#include "platform/qt/Speaker.h"
 #include "platform/qt/Window.h"
 #include "platform/ui/Application.h"
 #include "support/Sandbox.h"
@@ -108,6 +109,7 @@ std::string Describe(const std::vector<std::vector<std::string>>& groups) {
 
 TEST(GameSound, EveryClickCountdownAndAnswerIsHeardInOrderAndWhole) {
   if (!PrivatePulse::IsInstalled()) GTEST_SKIP() << "PulseAudio is not installed";
+  Speaker::SetEnvironment();
   PrivatePulse pulse;
   const ScratchDirectory data;
   int count = 1;

@@ -42,6 +42,7 @@ void ExpectHeard(PrivatePulse& pulse, const std::string& name) {
 
 TEST(Speaker, PlaysOnAnOutputThatCameAfterItAndAgainAfterTheOutputWentAndCameBack) {
   if (!PrivatePulse::IsInstalled()) GTEST_SKIP() << "PulseAudio is not installed";
+  Speaker::SetEnvironment();
   const Sandbox sandbox;
   const ScratchDirectory runtime;
   PrivatePulse::UseServerIn(runtime.path);

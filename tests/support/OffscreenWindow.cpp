@@ -238,6 +238,7 @@ std::string OffscreenWindow::FocusRingProblem() {
 }
 
 std::vector<std::string> OffscreenWindow::UnboundControls() {
+  FinishRowsAhead();
   Render();
   std::vector<std::string> unbound;
   CollectUnbound(*Window::Instance().contentItem(), unbound);
@@ -245,6 +246,7 @@ std::vector<std::string> OffscreenWindow::UnboundControls() {
 }
 
 std::vector<std::string> OffscreenWindow::CrampedTexts() {
+  FinishRowsAhead();
   Render();
   std::vector<std::string> cramped;
   CollectCramped(*Window::Instance().contentItem(), cramped);

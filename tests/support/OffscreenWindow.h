@@ -52,7 +52,8 @@ class OffscreenWindow final : public Lifetime {
   std::vector<std::string> CrampedTexts();
 
   // Whether what the window asks about waits for the rows that lists make ahead of need. Those are not drawn until
-  // whole, and a player sees them only after a few frames.
+  // whole, and a player sees them only after a few frames. A row still being made is already among the visible items,
+  // at the top of its list with its texts not yet laid out, so the checks above would otherwise find it cramped.
   bool finishesRowsAhead = true;
 
   // Draws a frame, as the window would after the engine's.

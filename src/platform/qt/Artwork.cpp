@@ -7,10 +7,12 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 
+#include "platform/qt/HandOff.h"
 #include "platform/scene/Global.h"
 
 namespace tez {
@@ -39,7 +41,18 @@ QImage BlankImage(QSize size) {
   return image;
 }
 
-// The text's ink, stretched over `size`, in white. Touches nothing shared, so any thread may call it.
+// A copy whose outline has data of its own. Copies of a path share theirs, and filling one writes a cache into it
+// without a lock, so a lettering that another thread fills must be one of these.
+Artwork::Lettering OwnCopy(const Artwork::Lettering& lettering) {
+  Artwork::Lettering copy = lettering;
+  copy.outline = QPainterPath();
+  copy.outline.setFillRule(lettering.outline.fillRule());
+  copy.outline.addPath(lettering.outline);
+  return copy;
+}
+
+// The text's ink, stretched over `size`, in white. Touches nothing shared, so any thread may call it on a lettering
+// of its own.
 QImage FillLettering(const Artwork::Lettering& lettering, QSize size) {
   QImage image = BlankImage(size);
   QPainter painter(&image);
@@ -68,6 +81,7 @@ QImage Artwork::TextImage(const QString& text, QSize size, QRgb tint) {
 void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
   struct Job {
     Key key;
+    // Its own copy: helpers fill it while this thread may fill the same text.
     Lettering lettering;
     QImage untinted;
     QImage tinted;
@@ -100,7 +114,7 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
     const Key key{true, request.text, request.size, request.tint | 0xff000000};
     if (images.contains(key) || std::ranges::any_of(jobs, [&](const Job& job) { return job.key == key; })) continue;
     // The outlines come from the font, which belongs to this thread.
-    Job& job = jobs.emplace_back(key, LetteringOf(key.content));
+    Job& job = jobs.emplace_back(key, OwnCopy(LetteringOf(key.content)));
     if (const QImage* known = images.object({true, key.content, key.size, kUntinted})) job.untinted = *known;
   }
   if (jobs.size() < kSharePerHelper) return;
@@ -112,7 +126,15 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
     helpers.setThreadPriority(QThread::IdlePriority);
   }
   const auto helping = std::min<std::size_t>(mostHelpers, jobs.size() / kSharePerHelper);
-  for (std::size_t i = 0; i < helping; ++i) helpers.start([batch] { batch->Work(); });
+  static HandOff toHelpers;
+  for (std::size_t i = 0; i < helping; ++i) {
+    std::function<void()> help = [batch] {
+      toHelpers.TakeOver();
+      batch->Work();
+    };
+    toHelpers.Give();
+    helpers.start(std::move(help));
+  }
   // This thread fills too, then waits a moment for the images that helpers are still filling, without sleeping:
   // woken again on a busy machine, it could wait far longer for a core. What is not done by then is done again here.
   batch->Work();
@@ -126,7 +148,8 @@ void Artwork::PrepareTexts(std::span<const TextRequest> requests) {
     const Key untintedKey{true, job.key.content, job.key.size, kUntinted};
     std::optional<Job> again;
     if (!allDone && job.state.load(std::memory_order_acquire) != 2) {
-      again.emplace(job.key, job.lettering);
+      // Not from the job, which a late helper may be filling still.
+      again.emplace(job.key, LetteringOf(job.key.content));
       if (const QImage* known = images.object(untintedKey)) again->untinted = *known;
       again->Do();
     }

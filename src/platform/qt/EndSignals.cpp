@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <array>
+#include <cerrno>
 #include <csignal>
 
 #include "platform/scene/EngineLog.h"
@@ -19,8 +20,11 @@ constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
 std::array<int, 2> wakeUp{-1, -1};
 
 void Note(int /*signal*/) {
+  // The interrupted code may be about to read errno.
+  const int interrupted = errno;
   const char byte = 1;
   [[maybe_unused]] const auto written = write(wakeUp[0], &byte, 1);
+  errno = interrupted;
 }
 
 }  // namespace

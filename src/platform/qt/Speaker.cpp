@@ -21,13 +21,16 @@ constexpr auto kLastRetry = 8s;
 
 }  // namespace
 
-Speaker::Speaker() {
+void Speaker::SetEnvironment() {
   // The mixer of the desktop shows our installed icon by this. The sound server's library reads it from nowhere but the
-  // environment, so it is set here, before our thread starts, and left to what the user set.
+  // environment; what the user set there stays.
   setenv("PULSE_PROP_application.icon_name", kDesktopId, 0);
   setenv("PULSE_PROP_media.role", "game", 0);
   // So is how much the server holds ahead of the output, which SDL would tie to the length of its own buffer.
   setenv("PULSE_LATENCY_MSEC", std::to_string(SoundDevice::kAheadMs).c_str(), 0);
+}
+
+Speaker::Speaker() {
   thread = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
   Audio::Instance().played.Connect(*this, [this](std::string_view sound, float volume) {
     const std::scoped_lock lock(mutex);
@@ -46,29 +49,27 @@ bool Speaker::IsOpen() const {
 }
 
 // Only this thread changes `device`, so it reads it without the lock. It holds the lock only to swap it, so that a
-// frame that plays a sound never waits for a device to open or close.
+// frame that plays a sound never waits for a device to open, close or be looked for, nor for its events to be read.
 void Speaker::Watch(const std::stop_token& stop) {
   const SoundFiles sounds = SoundDevice::ReadSounds();
   auto retry = kFirstRetry;
-  std::unique_lock lock(mutex);
+  const auto swap = [this](std::unique_ptr<SoundDevice> next) {
+    const std::scoped_lock lock(mutex);
+    std::swap(device, next);
+    return next;
+  };
   while (!stop.stop_requested()) {
     if (const std::string drivers = device ? "" : SoundDevice::Drivers(); !drivers.empty()) {
-      lock.unlock();
-      std::unique_ptr<SoundDevice> opened = SoundDevice::Open(drivers, sounds);
-      lock.lock();
-      device = std::move(opened);
+      static_cast<void>(swap(SoundDevice::Open(drivers, sounds)));
       retry = device ? kFirstRetry : std::min(retry * 2, kLastRetry);
     } else if (device && device->IsLost()) {
-      std::unique_ptr<SoundDevice> lost = std::move(device);
-      lock.unlock();
-      lost.reset();
-      lock.lock();
+      swap(nullptr).reset();
       continue;
     }
+    std::unique_lock lock(mutex);
     wake.wait_for(lock, stop, device ? kListen : retry, [] { return false; });
   }
-  std::unique_ptr<SoundDevice> last = std::move(device);
-  lock.unlock();
+  swap(nullptr).reset();
 }
 
 }  // namespace tez

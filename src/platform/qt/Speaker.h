@@ -17,6 +17,10 @@ class SoundDevice;
 // the device it had goes away.
 class Speaker final : public Lifetime {
  public:
+  // Sets what the sound server's library reads from the environment alone. Call it first in main, before any thread
+  // starts: the environment is not safe to change while another thread may read it.
+  static void SetEnvironment();
+
   Speaker();
   ~Speaker();
 

@@ -3,8 +3,8 @@
 namespace tez {
 
 // Qt's Wayland text input dereferences the compositor's input seat, and crashes while the first text is laid out when
-// there is none (as under a headless compositor). Without a seat this chooses the plain compose input instead. Call it
-// before the QGuiApplication is made.
+// there is none (as under a headless compositor). Without a seat this chooses the plain compose input instead, in the
+// environment: call it first in main, before any thread starts.
 void AvoidTextInputWithoutSeat();
 
 }  // namespace tez

@@ -7,6 +7,7 @@
 #include <QQuickImageProvider>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,6 +22,7 @@
 #include "platform/qt/quick/SoftwareSurface.h"
 #include "platform/qt/quick/Stage.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/EngineLog.h"
 #include "platform/scene/Touch.h"
 #include "platform/ui/Application.h"
 
@@ -39,6 +41,10 @@ constexpr double kCanvasWidth = 640;
 constexpr double kLeastCanvasHeight = kCanvasWidth * 16 / 9;
 // Of a frame's sixteen milliseconds, what making things ahead may take.
 constexpr int kIncubationMilliseconds = 1;
+// Making a row takes a few milliseconds. What is still being made after this long without one object finished or begun
+// waits for something other than this thread, and is left to the frames.
+constexpr int kFinishingMilliseconds = 100;
+constexpr auto kLongestFinishWithoutProgress = std::chrono::seconds(2);
 
 // Serves "image://sprite/<name>/<rrggbb>".
 class SpriteProvider final : public QQuickImageProvider {
@@ -117,7 +123,21 @@ void FrameIncubator::Incubate() {
 }
 
 void FrameIncubator::Finish() {
-  while (incubatingObjectCount() > 0) incubateFor(100);
+  auto movedAt = std::chrono::steady_clock::now();
+  for (int count = incubatingObjectCount(); count > 0;) {
+    incubateFor(kFinishingMilliseconds);
+    const int left = incubatingObjectCount();
+    const auto now = std::chrono::steady_clock::now();
+    if (left != count) {
+      movedAt = now;
+    } else if (now - movedAt > kLongestFinishWithoutProgress) {
+      EngineLog::Write(LogLevel::Warning,
+                       "Rows ahead of need could not be made at once: " + std::to_string(left) + " are left");
+      incubatingObjectCountChanged(left);
+      return;
+    }
+    count = left;
+  }
 }
 
 // What is left asks for another frame, even on a still screen.
