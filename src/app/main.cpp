@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Heap.h"
 #include "data/database/DataServer.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/Localisation.h"
@@ -100,6 +101,7 @@ int Play(const Options& options, char** argv) {
 }  // namespace tez
 
 int main(int argc, char** argv) {
+  tez::KeepHeapCompact();
   try {
     CLI::App command("Tezmind: a few minutes of brain training, every day.", "tezmind");
     tez::Options options;
