@@ -21,6 +21,7 @@
 #include "platform/qt/RunningInstance.h"
 #include "platform/qt/WaylandSeat.h"
 #include "platform/scene/Engine.h"
+#include "shell/startup/MenuFiles.h"
 
 #ifdef TEZ_DEBUG_BUILD
 #include "devtools/testing/DeveloperLaunch.h"
@@ -92,9 +93,7 @@ int Play(const Options& options, char** argv) {
 #ifdef TEZ_DEBUG_BUILD
   options.developer.Apply();
 #endif
-  // The menu's views, which a known player sees first, in the order that they are made.
-  return RunMainLoop(engine, {"TezRoot", "GameHost", "MenuTabs", "TrainingScreens", "ColourWordScreens",
-                              "AccountScreens", "SettingsScreens", "AboutScreens", "MainTab"});
+  return RunMainLoop(engine, kMenuFiles);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void DrawFirstPicture(Window& window) {
 
 }  // namespace
 
-int RunMainLoop(Engine& engine, std::initializer_list<std::string_view> firstFiles) {
+int RunMainLoop(Engine& engine, std::span<const std::string_view> firstFiles) {
   QGuiApplication::setDesktopFileName(kDesktopId);
   ChooseRenderer();
   QGuiApplication::setQuitOnLastWindowClosed(false);
