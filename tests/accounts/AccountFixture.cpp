@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/cloud/TezBCEntityUtility.h"
+#include "data/models/TezUserInfo.h"
 
 namespace tez {
 
@@ -57,6 +58,15 @@ void AccountFixture::Play(TezGameType game, int score, int level) {
   engine->clock.Advance(60);
   DBScore{game, Training().GetDifficulty(game), score, UtcNow()}.Insert();
   Training().SetDifficulty(game, level);
+}
+
+void AccountFixture::TrainToday() {
+  Training().ResetTraining();
+  for (int game = 0; game < 6; ++game) {
+    Training().CalculateNextState();
+    TezUserInfo::Instance().CountGame(true);
+  }
+  EXPECT_EQ(Training().model.state, TezTrainingState::Done);
 }
 
 std::vector<std::string> AccountFixture::PlacesThatShow(const std::string& secret) const {

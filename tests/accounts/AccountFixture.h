@@ -48,6 +48,8 @@ class AccountFixture : public testing::Test, public Sandbox {
   // Finishes a game a minute from now, and reaches that level.
   void Play(TezGameType game, int score, int level);
   static std::vector<int> Scores(TezGameType game) { return DBScore::GetScores(game, 100); }
+  // Today's six games, as the game host counts them.
+  static void TrainToday();
 
   // The files below the scratch directory, and the log, in which that text can be read.
   std::vector<std::string> PlacesThatShow(const std::string& secret) const;

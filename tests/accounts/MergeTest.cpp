@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "AccountFixture.h"
 #include "core/Json.h"
 #include "data/cloud/TezBCAgreedCopy.h"
@@ -5,11 +8,13 @@
 #include "data/database/DBTraining.h"
 #include "data/models/TezOnboardingController.h"
 #include "data/models/TezUserInfo.h"
+#include "platform/device/Preferences.h"
 #include "platform/scene/Worker.h"
 #include "platform/ui/Application.h"
 #include "service/AccountService.h"
 #include "service/Crypto.h"
 #include "support/FullDisk.h"
+#include "support/KillAfterCommit.h"
 
 namespace tez {
 namespace {
@@ -154,6 +159,91 @@ TEST_F(MergeTest, AStoreWhoseAcknowledgementWasLostIsNotCountedTwice) {
   EXPECT_EQ(Cloud<TezUserInfoModel>("UserInfo").totalIndividualGamesPlayed, 2);
 }
 
+// What the release before wrote: the profile without the days, the devices' counts and the times of the changes.
+std::string InTheFormerForm(const TezUserInfoModel& profile) {
+  Json document = Json::parse(profile.ToString());
+  for (const char* member : {"trainedDays", "countedOn", "changedAt"}) document.erase(member);
+  return document.dump();
+}
+
+TEST_F(MergeTest, AProfileInTheFormerFormIsReadAndMergedAndLosesNothing) {
+  TezUserInfo& profile = TezUserInfo::Instance();
+  // As stored on the device by the release before, after seven games alone and three days trained.
+  TezUserInfoModel stored;
+  stored.totalIndividualGamesPlayed = 7;
+  stored.totalDaysTrained = 3;
+  stored.favoriteGames = {Game005};
+  stored.Updated();
+  Preferences::Instance().SetString("kTezUserInfoModel", InTheFormerForm(stored));
+  profile.model = TezUserInfoModel::Load();
+  ASSERT_EQ(profile.model.totalIndividualGamesPlayed, 7);
+  ASSERT_EQ(Sync(), kSuccess);
+
+  // Both sides play, and another device on that release stores its profile over the account's.
+  for (int round = 1; round <= 2; ++round) {
+    profile.CountGame(false);
+    profile.CountGame(true);
+    profile.CountTrainingDay(Calendar::Today());
+    TezUserInfoModel other = Cloud<TezUserInfoModel>("UserInfo");
+    other.totalIndividualGamesPlayed += 3;
+    other.totalDaysTrained += 1;
+    other.favoriteGames.insert(round == 1 ? Game007 : Game008);
+    other.gameSortingType = TezGameSortingType::Name;
+    other.updatedAt = UtcNow() + 1s;
+    Replace("UserInfo", Compress(InTheFormerForm(other)));
+    ASSERT_EQ(Sync(), kSuccess);
+    for (const TezUserInfoModel& side : {profile.model, Cloud<TezUserInfoModel>("UserInfo")}) {
+      EXPECT_EQ(side.totalIndividualGamesPlayed, 7 + 4 * round);
+      EXPECT_EQ(side.totalTrainingGamesPlayed, round);
+      EXPECT_EQ(side.totalDaysTrained, 3 + 2 * round) << "the other device's days are other days";
+      EXPECT_THAT(side.favoriteGames, testing::IsSupersetOf({Game005, Game007}));
+      EXPECT_EQ(side.gameSortingType, TezGameSortingType::Name);
+    }
+    // The next day, with a new session.
+    engine->clock.Advance(24 * 3600);
+    ASSERT_EQ(Sync(), kSuccess);
+  }
+}
+
+TEST_F(MergeTest, CountsFromTheAccountNeitherOverflowNorFallBelowZero) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  TezUserInfo& profile = TezUserInfo::Instance();
+  const struct {
+    int total, otherDevice, merged;
+  } cases[] = {{kMost, 0, kMost}, {kMost, kMost, kMost}, {kLeast, 0, 2}, {kLeast, kLeast, 2}, {5, -9, 7}};
+  for (const auto& [total, otherDevice, merged] : cases) {
+    profile.ResetModel(TezUserInfoModel());
+    profile.model.Updated();
+    profile.Save();
+    TezBCAgreedCopy::Forget();
+    ASSERT_EQ(Sync(), kSuccess);
+    profile.CountGame(false);
+    profile.CountGame(false);
+    TezUserInfoModel other = Cloud<TezUserInfoModel>("UserInfo");
+    other.totalIndividualGamesPlayed = total;
+    other.totalDaysTrained = total;
+    other.countedOn = {{.device = "other", .individualGames = otherDevice}};
+    other.updatedAt = UtcNow() + 1s;
+    Replace("UserInfo", CompressObject(other));
+    ASSERT_EQ(Sync(), kSuccess);
+    for (const TezUserInfoModel& side : {profile.model, Cloud<TezUserInfoModel>("UserInfo")}) {
+      EXPECT_EQ(side.totalIndividualGamesPlayed, merged) << total << " " << otherDevice;
+      EXPECT_EQ(side.totalDaysTrained, std::max(total, 0));
+    }
+  }
+}
+
+TEST_F(MergeTest, AnAcknowledgementThatArrivesAfterTheCopiesWereForgottenKeepsNothing) {
+  using enum TezBCEntityType;
+  const std::function<void()> late = TezBCAgreedCopy::Sending(UserInfo, "{}");
+  TezBCAgreedCopy::Forget();
+  late();
+  EXPECT_FALSE(TezBCAgreedCopy::Load(UserInfo));
+  TezBCAgreedCopy::Sending(UserInfo, "{}")();
+  EXPECT_EQ(TezBCAgreedCopy::Load(UserInfo), "{}");
+}
+
 TEST_F(MergeTest, TheFirstOnboardingAnswersWinAndUndatedOnesNever) {
   using enum TezOnboardingState;
   using Stamp = std::optional<UtcTime>;
@@ -284,6 +374,77 @@ TEST_F(MergeTest, LoggingInToAnotherProfileTakesItsLevelsAndCounters) {
   Play(Game001, 200, 31);
   ASSERT_EQ(SignIn(kAda), kSuccess);
   EXPECT_EQ(Cloud<TezTrainingDataModel>("TrainingData").difficultyData[Game001], 31);
+}
+
+// Both sides have changed since they last agreed: this device reached a level and chose a favourite, another device
+// others. The game syncs in a child process, which dies as it commits its so-manyth change to the preferences.
+class MergeKillTest : public MergeTest {
+ protected:
+  void SetUp() override {
+    MergeTest::SetUp();
+    Play(Game001, 100, 5);
+    ASSERT_EQ(Sync(), kSuccess);
+    TezTrainingDataModel training = Cloud<TezTrainingDataModel>("TrainingData");
+    training.difficultyData[Game009] = 9;
+    training.Updated();
+    TezUserInfoModel profile = Cloud<TezUserInfoModel>("UserInfo");
+    profile.favoriteGames.insert(Game010);
+    profile.Updated();
+    Replace("TrainingData", CompressObject(training));
+    Replace("UserInfo", CompressObject(profile));
+    Play(Game002, 100, 7);
+    TezUserInfo::Instance().AddFavoriteGame(Game004);
+    resumeAt = UtcNow() + 1min;
+    engine.reset();
+    prepared = scratch.path.parent_path() / (scratch.path.filename().string() + "-prepared");
+    std::filesystem::copy(scratch.path, prepared, std::filesystem::copy_options::recursive);
+  }
+
+  void TearDown() override { std::filesystem::remove_all(prepared); }
+
+  // False when the sync ended before that change.
+  bool SyncAndDieAtChange(int change) {
+    std::filesystem::remove_all(scratch.path / "preferences.db-wal");
+    for (const auto& entry : std::filesystem::directory_iterator(prepared)) {
+      std::filesystem::copy(
+          entry.path(), scratch.path / entry.path().filename(),
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      KillAfterCommit::Install();
+      Start();
+      KillAfterCommit::Arm("preferences.db", change);
+      _exit(Sync() == kSuccess ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) << change;
+    return WIFSIGNALED(status);
+  }
+
+  void Start() { engine.emplace(Engine::Options{.dataDir = scratch.path, .steppedFrom = resumeAt, .seed = 2}); }
+
+  std::filesystem::path prepared;
+  UtcTime resumeAt;
+};
+
+TEST_F(MergeKillTest, AKillAtAnyChangeOfASyncLosesNeitherSidesProgress) {
+  int change = 1;
+  for (; change < 100 && SyncAndDieAtChange(change) && !HasFailure(); ++change) {
+    Start();
+    ASSERT_EQ(Sync(), kSuccess) << change;
+    for (const TezTrainingDataModel& side : {Training().model, Cloud<TezTrainingDataModel>("TrainingData")}) {
+      EXPECT_THAT(side.difficultyData, testing::IsSupersetOf({std::pair(Game002, 7), std::pair(Game009, 9)}))
+          << "killed at change " << change;
+    }
+    for (const TezUserInfoModel& side : {TezUserInfo::Instance().model, Cloud<TezUserInfoModel>("UserInfo")}) {
+      EXPECT_THAT(side.favoriteGames, testing::IsSupersetOf({Game004, Game010})) << "killed at change " << change;
+    }
+    engine.reset();
+  }
+  RecordProperty("changes", change - 1);
+  EXPECT_GT(change, 2) << "no change of the sync was killed";
 }
 
 TEST_F(MergeTest, QuittingWaitsUntilTheProgressIsStored) {

@@ -1,6 +1,6 @@
 #include "ServerFixture.h"
-#include "core/Counter.h"
 #include "core/Json.h"
+#include "data/cloud/TezBCAgreedCopy.h"
 #include "data/database/DBTraining.h"
 #include "data/models/TezUserInfo.h"
 
@@ -48,23 +48,7 @@ class TwoDevicesTest : public ServerFixture, public testing::WithParamInterface<
   void SwitchOnTablet() { SwitchOn("tablet", GetParam()); }
 
   // As the game host counts a game played outside the training.
-  static void CountGameAlone() {
-    CountUp(Profile().model.totalIndividualGamesPlayed);
-    Profile().model.Updated();
-    Profile().Save();
-  }
-
-  // Today's six games, as the game host counts them.
-  static void TrainToday() {
-    Training().ResetTraining();
-    for (int game = 0; game < 6; ++game) {
-      Training().CalculateNextState();
-      CountUp(Profile().model.totalTrainingGamesPlayed);
-      Profile().model.Updated();
-      Profile().Save();
-    }
-    ASSERT_EQ(Training().model.state, TezTrainingState::Done);
-  }
+  static void CountGameAlone() { Profile().CountGame(false); }
 
   // Syncs each device in turn, then each again, and returns what each holds then.
   std::vector<Progress> SyncBoth() {
@@ -114,6 +98,71 @@ TEST_P(TwoDevicesTest, WhatEachDeviceDidOfflineIsUnited) {
   // Today's training is the one changed last, by whichever clock.
   EXPECT_EQ(devices[0].todaysGames, devices[1].todaysGames);
   EXPECT_EQ(devices[0].trainingState, devices[1].trainingState);
+}
+
+TEST_P(TwoDevicesTest, ADayTrainedOnBothDevicesCountsOnce) {
+  SwitchOn("phone");
+  TrainToday();
+  SwitchOnTablet();
+  TrainToday();
+  CountGameAlone();
+  for (const Progress& device : SyncBoth()) {
+    EXPECT_EQ(device.trainingDays, 1U);
+    EXPECT_EQ(device.profile.totalDaysTrained, 1);
+    EXPECT_EQ(device.profile.totalTrainingGamesPlayed, 12);
+    EXPECT_EQ(device.profile.totalIndividualGamesPlayed, 1);
+  }
+}
+
+// An hour and a half apart, so that the tablet's choice is the later by either clock.
+TEST_P(TwoDevicesTest, TheSortChosenLastWinsWhateverTheOtherDeviceWritesAfter) {
+  using enum TezGameSortingType;
+  using enum TezGameSortingOption;
+  const auto sortBy = [](TezGameSortingType type, TezGameSortingOption option) {
+    while (Profile().model.gameSortingType != type || Profile().model.gameSortingOption != option) {
+      Profile().NextSorting();
+    }
+  };
+  SwitchOn("phone");
+  sortBy(Name, Ascending);
+  engine->clock.Advance(90 * 60);
+  SwitchOnTablet();
+  sortBy(Name, Desending);
+  engine->clock.Advance(90 * 60);
+  SwitchOn("phone");
+  Play(Game001, 100, 3);
+  CountGameAlone();
+  for (const Progress& device : SyncBoth()) {
+    EXPECT_EQ(device.profile.gameSortingType, Name);
+    EXPECT_EQ(device.profile.gameSortingOption, Desending);
+    EXPECT_EQ(device.profile.totalIndividualGamesPlayed, 1);
+    EXPECT_EQ(device.levels.at(Game001), 3);
+  }
+}
+
+TEST_P(TwoDevicesTest, LoggingBackInAndStartingChangeNoStampAndStoreNothing) {
+  // As the menu starts.
+  const auto start = [] {
+    Training().MigrateToDBTraining();
+    Training().ResetTraining();
+    Training().CheckRecalculateLevels();
+  };
+  SwitchOn("phone");
+  start();
+  ASSERT_EQ(Sync(), kSuccess);
+  SwitchOnTablet();
+  ASSERT_EQ(SignOut(), kSuccess);
+  ASSERT_EQ(SignIn(kAda), kSuccess);
+  const std::string training = Training().model.ToString();
+  const std::string profile = Profile().model.ToString();
+  start();
+  EXPECT_EQ(Training().model.ToString(), training);
+  EXPECT_EQ(Profile().model.ToString(), profile);
+  // The close.
+  ASSERT_EQ(Sync(), kSuccess);
+  for (const TezBCEntityType type : {TezBCEntityType::TrainingData, TezBCEntityType::UserInfo}) {
+    EXPECT_EQ(TezBCAgreedCopy::Load(type), type == TezBCEntityType::UserInfo ? profile : training) << EnumName(type);
+  }
 }
 
 TEST_P(TwoDevicesTest, AStaleDeviceKeepsTheLevelsThatTheOtherReachedOrLost) {

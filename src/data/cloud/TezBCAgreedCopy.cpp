@@ -1,6 +1,7 @@
 #include "data/cloud/TezBCAgreedCopy.h"
 
 #include "platform/device/Preferences.h"
+#include "platform/scene/Global.h"
 
 namespace tez::TezBCAgreedCopy {
 namespace {
@@ -8,7 +9,9 @@ namespace {
 constexpr TezBCEntityType kKinds[] = {TezBCEntityType::TrainingData, TezBCEntityType::UserInfo};
 
 // Counts the times the copies were forgotten, so that a late acknowledgement from another profile keeps nothing.
-int generation = 0;
+struct Generation {
+  int count = 0;
+};
 
 std::string AgreedKey(TezBCEntityType type) { return "kTezBCAgreed" + std::string(EnumName(type)); }
 std::string SentKey(TezBCEntityType type) { return "kTezBCSent" + std::string(EnumName(type)); }
@@ -40,13 +43,13 @@ void Keep(TezBCEntityType type, const std::string& json) {
 
 std::function<void()> Sending(TezBCEntityType type, const std::string& json) {
   Write(SentKey(type), json);
-  return [type, json, madeIn = generation] {
-    if (madeIn == generation) Keep(type, json);
+  return [type, json, madeIn = Global<Generation>().count] {
+    if (madeIn == Global<Generation>().count) Keep(type, json);
   };
 }
 
 void Forget() {
-  ++generation;
+  ++Global<Generation>().count;
   for (const TezBCEntityType type : kKinds) {
     Delete(AgreedKey(type));
     Delete(SentKey(type));

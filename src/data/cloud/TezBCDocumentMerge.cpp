@@ -1,6 +1,8 @@
 #include "data/cloud/TezBCDocumentMerge.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,8 +20,13 @@ T Pick(const T& agreed, const T& local, const T& account, Both both) {
   return both(local, account);
 }
 
+// A count as a document holds it. Sums are taken wide, since the account's values may be anything.
+int Clamped(std::int64_t count) {
+  return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
+}
+
 // What each side added to the count.
-int Count(int agreed, int local, int account) { return std::max(0, local + account - agreed); }
+std::int64_t Count(std::int64_t agreed, std::int64_t local, std::int64_t account) { return local + account - agreed; }
 
 template <class Key, class Value>
 std::optional<Value> Find(const std::map<Key, Value>& map, Key key) {
@@ -41,6 +48,26 @@ auto Newer(const Document& local, const Document& account) {
   return [localIsNewer](const auto& localValue, const auto& accountValue) {
     return localIsNewer ? localValue : accountValue;
   };
+}
+
+// A value that one side's document gives whole, with when the player changed it there.
+template <class T>
+struct Stamped {
+  T value;
+  std::optional<UtcTime> changedAt;
+};
+
+// The value of the side that changed it. Where both did, the one changed last: by the times of the changes, or, for a
+// side that kept none because an older version wrote it, by when its document changed. Ties go to the account.
+template <class T, class Document>
+Stamped<T> Last(const T& agreed, const Stamped<T>& local, const Stamped<T>& account, const Document& localDocument,
+                const Document& accountDocument) {
+  if (local.value == agreed) return account;
+  if (account.value == agreed) return local;
+  if (local.value == account.value) return {local.value, std::max(local.changedAt, account.changedAt)};
+  const auto localAt = local.changedAt ? local.changedAt : localDocument.updatedAt;
+  const auto accountAt = account.changedAt ? account.changedAt : accountDocument.updatedAt;
+  return localAt > accountAt ? local : account;
 }
 
 std::map<TezGameType, int> MergeLevels(const std::map<TezGameType, int>& agreed,
@@ -82,16 +109,84 @@ struct TodaysTraining {
   std::vector<TezTodaysGame> todaysGames;
 };
 
+Stamped<TodaysTraining> TodayOf(const TezTrainingDataModel& document) {
+  return {TodaysTraining(document), document.changedAt.todaysTraining};
+}
+
+// The profile's counts. Each device's own counts only grow, so of two copies the higher is the later, and taking it
+// counts each game once however often the copies meet. What older versions added to a total without a count of their
+// own, the rest of it, is merged as a count of its own.
+class Counts {
+ public:
+  // `agreed` stands in for what a side's older version did not keep.
+  Counts(const TezUserInfoModel& document, const TezUserInfoModel& agreed)
+      : days(document.trainedDays ? *document.trainedDays : agreed.trainedDays.value_or(std::set<int>())),
+        devices(document.countedOn ? *document.countedOn : agreed.countedOn.value_or(Devices())),
+        rest{AtLeastZero(document.totalDaysTrained) - static_cast<std::int64_t>(days.size()),
+             AtLeastZero(document.totalTrainingGamesPlayed) - Sum(devices, &TezDeviceCounts::trainingGames),
+             AtLeastZero(document.totalIndividualGamesPlayed) - Sum(devices, &TezDeviceCounts::individualGames)} {}
+
+  static void Merge(const TezUserInfoModel& agreed, const TezUserInfoModel& local, const TezUserInfoModel& account,
+                    TezUserInfoModel& merged) {
+    const Counts before(agreed, agreed), ours(local, agreed), theirs(account, agreed);
+    std::set<int> days = ours.days;
+    days.insert(theirs.days.begin(), theirs.days.end());
+    Devices devices = theirs.devices;
+    for (const TezDeviceCounts& own : ours.devices) {
+      const auto other = std::ranges::find(devices, own.device, &TezDeviceCounts::device);
+      if (other == devices.end()) {
+        devices.push_back(own);
+      } else {
+        other->trainingGames = std::max(other->trainingGames, own.trainingGames);
+        other->individualGames = std::max(other->individualGames, own.individualGames);
+      }
+    }
+    std::ranges::sort(devices, {}, &TezDeviceCounts::device);
+
+    const auto rest = [&](std::int64_t Rest::*count) {
+      return Count(before.rest.*count, ours.rest.*count, theirs.rest.*count);
+    };
+    merged.totalDaysTrained = Clamped(rest(&Rest::days) + static_cast<std::int64_t>(days.size()));
+    merged.totalTrainingGamesPlayed =
+        Clamped(rest(&Rest::trainingGames) + Sum(devices, &TezDeviceCounts::trainingGames));
+    merged.totalIndividualGamesPlayed =
+        Clamped(rest(&Rest::individualGames) + Sum(devices, &TezDeviceCounts::individualGames));
+    if (local.trainedDays || account.trainedDays) merged.trainedDays = std::move(days);
+    if (local.countedOn || account.countedOn) merged.countedOn = std::move(devices);
+  }
+
+ private:
+  using Devices = std::vector<TezDeviceCounts>;
+
+  struct Rest {
+    std::int64_t days, trainingGames, individualGames;
+  };
+
+  // A count below zero, which only a damaged document holds, counts nothing.
+  static std::int64_t AtLeastZero(int count) { return std::max(count, 0); }
+
+  static std::int64_t Sum(const Devices& devices, int TezDeviceCounts::*count) {
+    std::int64_t sum = 0;
+    for (const TezDeviceCounts& device : devices) sum += AtLeastZero(device.*count);
+    return sum;
+  }
+
+  std::set<int> days;
+  Devices devices;
+  Rest rest;
+};
+
 }  // namespace
 
 TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const TezTrainingDataModel& local,
                                     const TezTrainingDataModel& account) {
   const auto newer = Newer(local, account);
   TezTrainingDataModel merged = account;
-  const TodaysTraining day = Pick(TodaysTraining(agreed), TodaysTraining(local), TodaysTraining(account), newer);
-  merged.generatedAt = day.generatedAt;
-  merged.state = day.state;
-  merged.todaysGames = day.todaysGames;
+  const Stamped<TodaysTraining> day = Last(TodaysTraining(agreed), TodayOf(local), TodayOf(account), local, account);
+  merged.generatedAt = day.value.generatedAt;
+  merged.state = day.value.state;
+  merged.todaysGames = day.value.todaysGames;
+  merged.changedAt.todaysTraining = day.changedAt;
   merged.difficultyData = MergeLevels(agreed.difficultyData, local.difficultyData, account.difficultyData);
   merged.dailyTrainingStatus =
       Pick(agreed.dailyTrainingStatus, local.dailyTrainingStatus, account.dailyTrainingStatus, newer);
@@ -102,22 +197,27 @@ TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const Te
 
 TezUserInfoModel MergeDocuments(const TezUserInfoModel& agreed, const TezUserInfoModel& local,
                                 const TezUserInfoModel& account) {
-  const auto newer = Newer(local, account);
-  const auto sorting = [](const TezUserInfoModel& document) {
-    return std::pair(document.gameSortingType, document.gameSortingOption);
-  };
   TezUserInfoModel merged = account;
-  merged.age = Pick(agreed.age, local.age, account.age, newer);
-  merged.totalDaysTrained = Count(agreed.totalDaysTrained, local.totalDaysTrained, account.totalDaysTrained);
-  merged.totalTrainingGamesPlayed =
-      Count(agreed.totalTrainingGamesPlayed, local.totalTrainingGamesPlayed, account.totalTrainingGamesPlayed);
-  merged.totalIndividualGamesPlayed =
-      Count(agreed.totalIndividualGamesPlayed, local.totalIndividualGamesPlayed, account.totalIndividualGamesPlayed);
-  std::tie(merged.gameSortingType, merged.gameSortingOption) =
-      Pick(sorting(agreed), sorting(local), sorting(account), newer);
+  const auto last = [&](auto TezUserInfoModel::*value, std::optional<UtcTime> TezProfileChanges::*changedAt) {
+    using T = std::remove_cvref_t<decltype(agreed.*value)>;
+    const auto side = [&](const TezUserInfoModel& document) {
+      return Stamped<T>{document.*value, document.changedAt.*changedAt};
+    };
+    const Stamped<T> winner = Last(agreed.*value, side(local), side(account), local, account);
+    merged.*value = winner.value;
+    merged.changedAt.*changedAt = winner.changedAt;
+  };
+  last(&TezUserInfoModel::age, &TezProfileChanges::age);
+  last(&TezUserInfoModel::DBTrainingMigratedAt, &TezProfileChanges::DBTrainingMigratedAt);
+  const auto sorting = [](const TezUserInfoModel& document) {
+    return Stamped<std::pair<TezGameSortingType, TezGameSortingOption>>{
+        {document.gameSortingType, document.gameSortingOption}, document.changedAt.sorting};
+  };
+  const auto order = Last(sorting(agreed).value, sorting(local), sorting(account), local, account);
+  std::tie(merged.gameSortingType, merged.gameSortingOption) = order.value;
+  merged.changedAt.sorting = order.changedAt;
+  Counts::Merge(agreed, local, account, merged);
   merged.favoriteGames = MergeFavourites(agreed.favoriteGames, local.favoriteGames, account.favoriteGames);
-  merged.DBTrainingMigratedAt =
-      Pick(agreed.DBTrainingMigratedAt, local.DBTrainingMigratedAt, account.DBTrainingMigratedAt, newer);
   merged.updatedAt = std::max(local.updatedAt, account.updatedAt);
   return merged;
 }

@@ -7,8 +7,9 @@ namespace tez {
 
 // Unites two versions of a document that have both changed since `agreed`, the last version on which this device and
 // the account agreed. A member that one side changed takes that side's value. Where both changed it, a level takes the
-// higher, a favourite or a counter takes both changes, and any other value is the newer document's, or the account's
-// when the two are equally old. Today's training counts as one value.
+// higher and a favourite takes both changes. Any other value is the one changed last, by the time of its change where
+// the document keeps one, or else by the document's; the account's when the two are equally old. Today's training
+// counts as one value. The days trained are those of both sides, and each device's count of games its highest.
 TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const TezTrainingDataModel& local,
                                     const TezTrainingDataModel& account);
 TezUserInfoModel MergeDocuments(const TezUserInfoModel& agreed, const TezUserInfoModel& local,

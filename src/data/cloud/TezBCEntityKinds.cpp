@@ -11,6 +11,7 @@
 #include "data/models/TezOnboardingController.h"
 #include "data/models/TezUserInfo.h"
 #include "data/training/TrainingDataManager.h"
+#include "platform/device/Preferences.h"
 
 namespace tez {
 namespace {
@@ -144,8 +145,16 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     return read(TezBCAgreedCopy::Load(type));
   }
 
-  // Documents are compared by what is stored of them.
+  // The agreed copy and the document that it is the account's half of go to the disk together: the copy alone would
+  // make the old document look like this device's own change, to be stored over the account's.
   MergeResult MergeIntoLocal(const Document& server, bool accountWins) const final {
+    MergeResult result = MergeResult::Failed;
+    Preferences::Instance().Together([&] { result = MergeInto(server, accountWins); });
+    return result;
+  }
+
+  // Documents are compared by what is stored of them.
+  MergeResult MergeInto(const Document& server, bool accountWins) const {
     const std::string serverJson = server.ToString();
     const std::string localJson = Local().ToString();
     const std::optional<Document> agreed = accountWins ? std::nullopt : Agreed(serverJson);

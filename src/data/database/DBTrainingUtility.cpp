@@ -73,6 +73,7 @@ void MigrateToDBTraining(const TezTrainingDataModel& model) {
 
   profile.model.DBTrainingMigratedAt = UtcNow();
   profile.model.Updated();
+  profile.model.changedAt.DBTrainingMigratedAt = profile.model.updatedAt;
   profile.Save();
   CustomDebug::LogWarning("Migration Complete:{}", profile.model.ToString());
 }

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "catalogue/TezGameData.h"
+#include "core/Counter.h"
 #include "data/models/TezModelStorage.h"
 #include "data/training/TrainingDataManager.h"
+#include "platform/device/Preferences.h"
 #include "platform/device/TextServices.h"
+#include "service/Crypto.h"
 
 namespace tez {
 
@@ -15,6 +18,14 @@ namespace {
 
 using enum TezGameSortingType;
 using enum TezGameSortingOption;
+
+// Which device this is, to the counts in the profile. A sign-out forgets it with the rest.
+std::string ThisDevice() {
+  static constexpr char kKey[] = "kTezDeviceId";
+  Preferences& store = Preferences::Instance();
+  if (store.GetString(kKey).empty()) store.SetString(kKey, Crypto::RandomHex(16));
+  return store.GetString(kKey);
+}
 
 bool ComesBefore(TezGameSortingType sorting, TezGameType a, TezGameType b) {
   if (sorting == Name) return TextServices::SortsBefore(TezGameDataConst::Get(a).name, TezGameDataConst::Get(b).name);
@@ -54,6 +65,27 @@ void TezUserInfo::NextSorting() {
   } else {
     model.gameSortingOption = Desending;
   }
+  model.Updated();
+  model.changedAt.sorting = model.updatedAt;
+  Save();
+}
+
+void TezUserInfo::CountGame(bool isTraining) {
+  if (!model.countedOn) model.countedOn.emplace();
+  std::vector<TezDeviceCounts>& devices = *model.countedOn;
+  const std::string device = ThisDevice();
+  auto own = std::ranges::find(devices, device, &TezDeviceCounts::device);
+  if (own == devices.end()) own = devices.insert(devices.end(), {.device = device});
+  CountUp(isTraining ? own->trainingGames : own->individualGames);
+  CountUp(isTraining ? model.totalTrainingGamesPlayed : model.totalIndividualGamesPlayed);
+  model.Updated();
+  Save();
+}
+
+void TezUserInfo::CountTrainingDay(LocalDate date) {
+  if (!model.trainedDays) model.trainedDays.emplace();
+  if (!model.trainedDays->insert(date.time_since_epoch().count()).second) return;
+  CountUp(model.totalDaysTrained);
   model.Updated();
   Save();
 }

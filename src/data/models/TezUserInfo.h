@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "catalogue/TezGameType.h"
 #include "data/models/TezModel.h"
+#include "platform/device/Calendar.h"
 #include "platform/scene/Clock.h"
 
 namespace tez {
@@ -28,6 +30,37 @@ struct EnumTraits<TezGameSortingOption> {
   static constexpr EnumMember<TezGameSortingOption> members[] = {{Ascending, "Ascending"}, {Desending, "Desending"}};
 };
 
+// The games that one device counted. Only that device raises its own, so a merge takes the higher of each and counts
+// every game once, whichever copies meet and in whatever order.
+struct TezDeviceCounts {
+  std::string device;
+  int trainingGames = 0;
+  int individualGames = 0;
+
+  bool operator==(const TezDeviceCounts&) const = default;
+
+  static void Members(auto& self, auto&& member) {
+    member("device", self.device);
+    member("trainingGames", self.trainingGames);
+    member("individualGames", self.individualGames);
+  }
+};
+
+// When the player last changed each value that a merge takes from one side, so that the change made last wins.
+struct TezProfileChanges {
+  std::optional<UtcTime> sorting;
+  std::optional<UtcTime> age;
+  std::optional<UtcTime> DBTrainingMigratedAt;
+
+  bool operator==(const TezProfileChanges&) const = default;
+
+  static void Members(auto& self, auto&& member) {
+    member("sorting", self.sorting, TezDateTimeConverter{});
+    member("age", self.age, TezDateTimeConverter{});
+    member("DBTrainingMigratedAt", self.DBTrainingMigratedAt, TezDateTimeConverter{});
+  }
+};
+
 // The player's profile.
 struct TezUserInfoModel : TezModel<TezUserInfoModel> {
   static constexpr std::string_view kModelKey = "kTezUserInfoModel";
@@ -45,6 +78,12 @@ struct TezUserInfoModel : TezModel<TezUserInfoModel> {
   std::set<TezGameType> favoriteGames;
   std::optional<UtcTime> updatedAt;
   std::optional<UtcTime> DBTrainingMigratedAt;
+  // The counts above are what older versions added up, plus what these hold: the local dates (days since 1970) on
+  // which the training was finished, and what each device counted. Null in a document written by a version that kept
+  // none of them.
+  std::optional<std::set<int>> trainedDays;
+  std::optional<std::vector<TezDeviceCounts>> countedOn;
+  TezProfileChanges changedAt;
 
   static void Members(auto& self, auto&& member) {
     member("age", self.age);
@@ -56,6 +95,9 @@ struct TezUserInfoModel : TezModel<TezUserInfoModel> {
     member("favoriteGames", self.favoriteGames);
     member("updatedAt", self.updatedAt, TezDateTimeConverter{});
     member("DBTrainingMigratedAt", self.DBTrainingMigratedAt);
+    member("trainedDays", self.trainedDays);
+    member("countedOn", self.countedOn);
+    member("changedAt", self.changedAt);
   }
 };
 
@@ -73,6 +115,10 @@ class TezUserInfo {
 
   // Default, Difficulty up and down, Name up and down, and round again.
   void NextSorting();
+  // Counts a finished game on this device.
+  void CountGame(bool isTraining);
+  // Counts a day on which the training was finished, once however many devices finish it.
+  void CountTrainingDay(LocalDate date);
   // The live games in the chosen order, favourites first.
   std::vector<TezGameType> GetGameList() const;
 

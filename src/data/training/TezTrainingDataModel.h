@@ -10,6 +10,18 @@
 
 namespace tez {
 
+// When the player last changed each value that a merge takes from one side, so that the change made last wins.
+struct TezTrainingChanges {
+  // The games of the day, their state and when they were picked, as one.
+  std::optional<UtcTime> todaysTraining;
+
+  bool operator==(const TezTrainingChanges&) const = default;
+
+  static void Members(auto& self, auto&& member) {
+    member("todaysTraining", self.todaysTraining, TezDateTimeConverter{});
+  }
+};
+
 // Today's training and the level of every game.
 struct TezTrainingDataModel : TezModel<TezTrainingDataModel> {
   static constexpr std::string_view kModelKey = "kTezTrainingDataModel";
@@ -19,6 +31,11 @@ struct TezTrainingDataModel : TezModel<TezTrainingDataModel> {
   // Goes with every change that the player made. A sync goes by it only where both devices changed a value, or where
   // it knows no version on which both agreed.
   void Updated() { updatedAt = UtcNow(); }
+  // The same, for a change of today's training.
+  void TodayUpdated() {
+    Updated();
+    changedAt.todaysTraining = updatedAt;
+  }
   // Drops a day that cannot be played, such as one with a game that this version lacks. The levels stay.
   void PostLoad();
 
@@ -32,6 +49,7 @@ struct TezTrainingDataModel : TezModel<TezTrainingDataModel> {
   // What old versions kept in place of DBTraining rows.
   std::vector<bool> dailyTrainingStatus = std::vector<bool>(7);
   int streakDayCount = 0;
+  TezTrainingChanges changedAt;
 
   static void Members(auto& self, auto&& member) {
     member("generatedAt", self.generatedAt, TezDateTimeConverter{});
@@ -41,6 +59,7 @@ struct TezTrainingDataModel : TezModel<TezTrainingDataModel> {
     member("dailyTrainingStatus", self.dailyTrainingStatus);
     member("difficultyData", self.difficultyData);
     member("streakDayCount", self.streakDayCount);
+    member("changedAt", self.changedAt);
   }
 };
 

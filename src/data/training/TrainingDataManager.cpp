@@ -68,6 +68,8 @@ void TrainingDataManager::RecalculateDifficultyLevel() {
     for (const DBScore& row : DBScore::Select(game)) level = std::max(level, row.difficulty);
     levels[game] = level;
   }
+  // Levels that the scores only confirm are no change of the player's, to be stamped and stored.
+  if (levels == model.difficultyData) return;
   model.difficultyData = std::move(levels);
   StampAndSave();
 }
@@ -92,7 +94,7 @@ void TrainingDataManager::ResetTraining(bool forceModelDefaultTime, bool forceRe
     model.todaysGames = PickTodaysGames();
     if (!forceModelDefaultTime) model.generatedAt = UtcNow();
     // A device that merely woke up on a new day must not outrank newer levels in the cloud.
-    if (forceReset) model.Updated();
+    if (forceReset) model.TodayUpdated();
     SaveModel();
     CustomDebug::Log("successfully picked today's game: {}", Join(model.todaysGames));
   }
@@ -115,7 +117,8 @@ void TrainingDataManager::CalculateNextState() {
     if (model.state == TezTrainingState::Done) return;
     model.state = NextState();
     if (model.state == TezTrainingState::Done) CountTrainingDay();
-    StampAndSave();
+    model.TodayUpdated();
+    SaveModel();
     if (model.state == TezTrainingState::Done) dayCompleted.Emit();
   }
   SendEvent(TezEvent::UI_UPDATED);
@@ -123,9 +126,7 @@ void TrainingDataManager::CalculateNextState() {
 
 void TrainingDataManager::CountTrainingDay() {
   TezUserInfo& profile = TezUserInfo::Instance();
-  CountUp(profile.model.totalDaysTrained);
-  profile.model.Updated();
-  profile.Save();
+  profile.CountTrainingDay(Calendar::Today());
 
   CountUp(TezGame::Instance().model.ratingDaysTrained);
   TezGame::Instance().Save();
@@ -142,7 +143,8 @@ void TrainingDataManager::ChangeCurrentGame(bool isGameStart) {
   std::erase(others, entry->gameType);
   Shuffle(others);
   if (!others.empty()) entry->gameType = others.front();
-  StampAndSave();
+  model.TodayUpdated();
+  SaveModel();
   SendEvent(TezEvent::UI_CURRENTGAMECHANGED, isGameStart);
 }
 

@@ -44,6 +44,19 @@ void Preferences::DeleteAll() {
   SaveChanges();
 }
 
+void Preferences::Together(const std::function<void()>& changes) {
+  ++gathering;
+  try {
+    changes();
+  } catch (...) {
+    --gathering;
+    SaveChanges();
+    throw;
+  }
+  --gathering;
+  SaveChanges();
+}
+
 bool Preferences::Flush() {
   SaveChanges();
   file.Flush();
@@ -51,6 +64,7 @@ bool Preferences::Flush() {
 }
 
 void Preferences::SaveChanges() {
+  if (gathering > 0 || unsavedKeys.empty()) return;
   const bool saved = file.Write([this](SQLite::Database& database) {
     for (const std::string& key : unsavedKeys) {
       SQLite::Statement change(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -26,6 +27,8 @@ class Preferences {
   void SetString(const std::string& key, std::string value);
   void DeleteKey(const std::string& key);
   void DeleteAll();
+  // Saves what `changes` changes in one transaction, so that a process killed meanwhile leaves all of it or none.
+  void Together(const std::function<void()>& changes);
   // Waits for the disk. Only a power cut makes a difference. False when a change is still unsaved.
   bool Flush();
 
@@ -35,6 +38,8 @@ class Preferences {
   LocalDatabase file;
   std::map<std::string, std::string> values;
   std::set<std::string> unsavedKeys;
+  // While above zero, changes wait for the end of the outermost `Together`.
+  int gathering = 0;
 };
 
 }  // namespace tez

@@ -26,10 +26,7 @@ TezGameType GameTypeOf(const TezTodaysGame& entry) {
 void CountFinishedGame(const TezAnalyticsGameModel& game) {
   if (game.isTraining) TrainingDataManager::Instance()->CalculateNextState();
 
-  TezUserInfo& profile = TezUserInfo::Instance();
-  CountUp(game.isTraining ? profile.model.totalTrainingGamesPlayed : profile.model.totalIndividualGamesPlayed);
-  profile.model.Updated();
-  profile.Save();
+  TezUserInfo::Instance().CountGame(game.isTraining);
   AnalyticsManager::LogEvent("game_complete",
                              {{"istraining", game.isTraining}, {"gametype", std::string(EnumName(game.gameType))}});
   if (game.isTraining) return;

@@ -30,12 +30,16 @@ TEST_F(DocumentsTest, FreshDocumentsHaveTheirStoredForms) {
   TezOnboardingController::Instance()->ResetModel(std::nullopt);
   TrainingDataManager::Instance()->ResetModel(std::nullopt);
   EXPECT_EQ(Store().GetString("kTezUserInfoModel"),
-            R"({"DBTrainingMigratedAt":null,"age":99,"favoriteGames":[],"gameSortingOption":0,"gameSortingType":0,)"
-            R"("totalDaysTrained":0,"totalIndividualGamesPlayed":0,"totalTrainingGamesPlayed":0,"updatedAt":null})");
+            R"({"DBTrainingMigratedAt":null,"age":99,)"
+            R"("changedAt":{"DBTrainingMigratedAt":null,"age":null,"sorting":null},"countedOn":null,)"
+            R"("favoriteGames":[],"gameSortingOption":0,"gameSortingType":0,)"
+            R"("totalDaysTrained":0,"totalIndividualGamesPlayed":0,"totalTrainingGamesPlayed":0,"trainedDays":null,)"
+            R"("updatedAt":null})");
   EXPECT_EQ(Store().GetString("kTezOnboardingModel"),
             R"({"onboardingAnswers":null,"state":0,"unlockedCategoryTypes":null,"updatedAt":null})");
   EXPECT_EQ(Store().GetString("kTezTrainingDataModel"),
-            R"({"dailyTrainingStatus":[false,false,false,false,false,false,false],"difficultyData":{},)"
+            R"({"changedAt":{"todaysTraining":null},)"
+            R"("dailyTrainingStatus":[false,false,false,false,false,false,false],"difficultyData":{},)"
             R"("generatedAt":null,"state":0,"streakDayCount":0,"todaysGames":null,"updatedAt":null})");
 }
 
