@@ -1,6 +1,6 @@
 include(GNUInstallDirs)
 
-# The desktop id; src/platform/qt/DesktopEntry.h names it to the desktop.
+# The desktop id; src/platform/desktop/DesktopEntry.h names it to the desktop.
 set(TEZ_DESKTOP_ID org.tezmind.Tezmind)
 set(TEZ_HOMEPAGE_URL "" CACHE STRING "Where the game is published, with the pictures of docs/images below it")
 

@@ -13,7 +13,7 @@
 #include "catalogue/TezEvent.h"
 #include "data/models/TezGame.h"
 #include "framework/GameManager.h"
-#include "platform/qt/MainLoop.h"
+#include "platform/desktop/MainLoop.h"
 #include "platform/qt/Window.h"
 #include "platform/ui/Application.h"
 #include "support/Sandbox.h"

@@ -1,11 +1,11 @@
-#include "platform/qt/Speaker.h"
+#include "platform/sound/Speaker.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "platform/device/Audio.h"
-#include "platform/qt/SoundDevice.h"
+#include "platform/sound/SoundDevice.h"
 
 namespace tez {
 namespace {

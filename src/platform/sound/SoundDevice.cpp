@@ -1,4 +1,4 @@
-#include "platform/qt/SoundDevice.h"
+#include "platform/sound/SoundDevice.h"
 
 #include <dlfcn.h>
 
