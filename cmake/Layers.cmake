@@ -16,7 +16,7 @@ function(tez_export_headers target name)
     file(MAKE_DIRECTORY ${link})
     file(GLOB entries RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
     foreach(entry IN LISTS entries)
-      if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${entry} AND NOT entry IN_LIST arg_HIDE)
+      if(NOT entry IN_LIST arg_HIDE)
         file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${entry} ${link}/${entry} SYMBOLIC)
       endif()
     endforeach()
@@ -29,35 +29,33 @@ function(tez_keep_whole target)
   set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES_DIRECT $<TARGET_OBJECTS:${target}>)
 endfunction()
 
-# Builds every source below the current folder as the library tez_<name>, linked with the PUBLIC and PRIVATE
-# libraries. SELF_REGISTERING applies tez_keep_whole; EXCLUDE names the subfolders that are built apart, whose headers
-# no one reaches through this library.
-function(tez_add_layer name)
-  cmake_parse_arguments(arg "SELF_REGISTERING" "" "EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
-  foreach(excluded IN LISTS arg_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
-  endforeach()
-  add_library(tez_${name} STATIC ${sources})
-  set_target_properties(tez_${name} PROPERTIES LINKER_LANGUAGE CXX)
-  tez_export_headers(tez_${name} ${name} HIDE ${arg_EXCLUDE})
-  target_link_libraries(tez_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-  if(arg_SELF_REGISTERING)
-    tez_keep_whole(tez_${name})
-  endif()
-endfunction()
-
-# A room of a layer: a subfolder with libraries of its own, built as the library tez_<path with _ for />, and
-# includable as "<path>/Header.h" only by what links it. Arguments as tez_add_layer's.
-function(tez_add_room path)
-  string(REPLACE "/" "_" name ${path})
+# Builds every source below the current folder, but for the subfolders named in EXCLUDE, as the library `target`,
+# whose headers are includable as "<path>/Header.h", linked with the PUBLIC and PRIVATE libraries. No one reaches the
+# headers of an excluded subfolder through it.
+function(tez_add_library target path)
   cmake_parse_arguments(arg "" "" "EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
   foreach(excluded IN LISTS arg_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
   endforeach()
-  add_library(tez_${name} STATIC ${sources})
-  set_target_properties(tez_${name} PROPERTIES LINKER_LANGUAGE CXX)
-  tez_export_headers(tez_${name} ${path})
-  target_link_libraries(tez_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  add_library(${target} STATIC ${sources})
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  tez_export_headers(${target} ${path} HIDE ${arg_EXCLUDE})
+  target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# A layer: the library tez_<name> of the current folder, as tez_add_library. SELF_REGISTERING applies tez_keep_whole.
+function(tez_add_layer name)
+  cmake_parse_arguments(arg "SELF_REGISTERING" "" "" ${ARGN})
+  tez_add_library(tez_${name} ${name} ${arg_UNPARSED_ARGUMENTS})
+  if(arg_SELF_REGISTERING)
+    tez_keep_whole(tez_${name})
+  endif()
+endfunction()
+
+# A room of a layer: a subfolder with libraries of its own, the library tez_<path with _ for /> that only what links it
+# can include from, as "<path>/Header.h". Arguments as tez_add_library's.
+function(tez_add_room path)
+  string(REPLACE "/" "_" name ${path})
+  tez_add_library(tez_${name} ${path} ${ARGN})
 endfunction()
