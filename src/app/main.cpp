@@ -12,6 +12,7 @@
 #include "core/Heap.h"
 #include "data/database/DataServer.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/DisplayCheck.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/RunningInstance.h"
 #include "platform/desktop/WaylandSeat.h"
@@ -21,6 +22,7 @@
 #include "platform/online/Http.h"
 #include "platform/qt/FontConfigReadAhead.h"
 #include "platform/scene/Engine.h"
+#include "service/CommandLine.h"
 #include "shell/startup/MenuFiles.h"
 
 #ifdef TEZ_DEBUG_BUILD
@@ -74,6 +76,7 @@ std::optional<DataDirectory> ClaimOrRaise(const std::filesystem::path& path, cha
 }
 
 int Play(const Options& options, char** argv) {
+  RequireDisplay();
   // While the libraries of the window load and the window comes up: the first text would wait for it.
   const FontConfigReadAhead fonts;
   const auto directory = ClaimOrRaise(options.dataDir.empty() ? DataDirectory::Default() : options.dataDir, argv);
@@ -105,11 +108,7 @@ int main(int argc, char** argv) {
     CLI::App command("Tezmind: a few minutes of brain training, every day.", "tezmind");
     tez::Options options;
     tez::Describe(command, options);
-    try {
-      command.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-      return command.exit(help);
-    }
+    if (const auto status = tez::ParseCommandLine(command, argc, argv)) return *status;
 #ifdef TEZ_DEBUG_BUILD
     if (options.developer.ListScenesIfAsked()) return EXIT_SUCCESS;
 #endif

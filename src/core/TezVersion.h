@@ -1,7 +1,9 @@
 #pragma once
 
+#include "service/Version.h"
+
 namespace tez::TezVersion {
 
-inline constexpr char version[] = "3.6.0 b233";
+inline constexpr const char* version = kVersionText;
 
 }  // namespace tez::TezVersion

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/desktop/ReminderWaiter.h"
+#include "service/CommandLine.h"
 
 int main(int argc, char** argv) {
   CLI::App options(
@@ -15,19 +16,12 @@ int main(int argc, char** argv) {
   options.add_option("file", file, "The reminders. Deleting the file cancels them")->required();
   options.add_option("--autostart", autostartEntry, "The autostart entry to remove once the last is shown")
       ->type_name("FILE");
-  try {
-    options.parse(argc, argv);
-  } catch (const CLI::CallForHelp& help) {
-    return options.exit(help);
-  } catch (const CLI::ParseError& error) {
-    // As the other programs answer a wrong option.
-    fmt::print(stderr, "tezmind-reminders: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  if (const auto status = tez::ParseCommandLine(options, argc, argv)) return *status;
 
   switch (tez::WaitForReminders(file, autostartEntry)) {
     case tez::WaitOutcome::Delivered:
-    case tez::WaitOutcome::AlreadyWaited: return EXIT_SUCCESS;
+    case tez::WaitOutcome::AlreadyWaited:
+    case tez::WaitOutcome::HandedOver: return EXIT_SUCCESS;
     case tez::WaitOutcome::Unreadable: break;
   }
   fmt::print(stderr, "tezmind-reminders: cannot read reminders from {}\n", file);

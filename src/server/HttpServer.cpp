@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/epoll.h>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <mutex>
@@ -24,16 +26,26 @@
 #include <unordered_map>
 #include <utility>
 
+#include "server/JsonShape.h"
+
 namespace tez {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long a stopping server waits for the answers under way.
-constexpr std::chrono::seconds kGraceOnStop{10};
 // Deadlines are looked at this often, at the most.
 constexpr std::chrono::milliseconds kSweepInterval{100};
-constexpr const char* kTlsPriorities = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
+// Memory that a burst left behind goes back to the system once no request has been under way for this long.
+constexpr std::chrono::seconds kTrimAfter{1};
+// Connections that the library may hold beyond the cap while this makes room for them or refuses them.
+constexpr unsigned kRoomBeyondCap = 64;
+// What a full server suggests to a refused client.
+constexpr int kRetryAfterSeconds = 5;
+// TLS 1.3, and in 1.2 only ephemeral key exchange with authenticated encryption, so that a stolen key opens no
+// recorded conversation.
+constexpr const char* kTlsPriorities =
+    "SECURE128:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:-CIPHER-ALL:"
+    "+AES-128-GCM:+AES-256-GCM:+CHACHA20-POLY1305:-MAC-ALL:+AEAD";
 
 [[noreturn]] void ThrowSystemError(const std::string& what) {
   throw std::system_error(errno, std::generic_category(), what);
@@ -77,14 +89,6 @@ int Listen(const std::string& host, int port) {
   return socket.Release();
 }
 
-// Every connection needs a descriptor, and the soft limit is often only 1024.
-void AllowDescriptors(rlim_t wanted) {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted) return;
-  limit.rlim_cur = std::min(wanted, limit.rlim_max);
-  setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 std::string PeerOf(MHD_Connection* connection) {
   const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
   char text[INET6_ADDRSTRLEN] = "";
@@ -98,22 +102,79 @@ std::string PeerOf(MHD_Connection* connection) {
   return text;
 }
 
-MHD_Result Collect(void* target, MHD_ValueKind, const char* name, const char* value) {
-  static_cast<std::map<std::string, std::string>*>(target)->try_emplace(name, value ? value : "");
+bool HasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+// Names and values as long as they are, for a NUL byte must not cut one short unseen.
+struct Values {
+  std::map<std::string, std::string>& into;
+  bool lowerCaseNames = false;
+  bool nul = false;
+  // Where each name and value lies in the head, in order.
+  std::vector<std::pair<std::string_view, std::string_view>> spans;
+};
+
+MHD_Result Collect(void* target, MHD_ValueKind, const char* name, std::size_t nameSize, const char* value,
+                   std::size_t valueSize) {
+  auto& values = *static_cast<Values*>(target);
+  const std::string_view key(name ? name : "", name ? nameSize : 0);
+  const std::string_view text(value ? value : "", value ? valueSize : 0);
+  values.nul = values.nul || HasNul(key) || HasNul(text);
+  values.spans.emplace_back(key, text);
+  std::string lowered(key);
+  if (values.lowerCaseNames) {
+    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+  }
+  values.into.try_emplace(std::move(lowered), text);
   return MHD_YES;
 }
 
-MHD_Result CollectHeader(void* target, MHD_ValueKind, const char* name, const char* value) {
-  std::string key = name;
-  std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
-  static_cast<std::map<std::string, std::string>*>(target)->try_emplace(std::move(key), value ? value : "");
-  return MHD_YES;
+// The library reads a header line up to its end, but keeps its name and value only up to a NUL byte: whatever follows
+// one stays in the head, between the value and the next line. The head lies in one piece from the method on, so a
+// byte there that is neither a separator nor a line end is what a NUL hid. Of a head laid out otherwise, nothing is
+// said.
+bool HidesBytesAfterNul(const char* head, std::size_t headSize,
+                        const std::vector<std::pair<std::string_view, std::string_view>>& spans) {
+  const char* end = head + headSize;
+  const auto only = [&](const char* from, const char* to, std::string_view allowed, bool& hidden) {
+    if (from < head || to > end || from > to) return false;
+    hidden = hidden || std::any_of(from, to, [&](char c) { return allowed.find(c) == std::string_view::npos; });
+    return true;
+  };
+  using namespace std::string_view_literals;
+  bool hidden = false;
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const auto& [name, value] = spans[i];
+    const char* next = i + 1 < spans.size() ? spans[i + 1].first.data() : end;
+    if (!only(name.data() + name.size(), value.data(), "\0: \t"sv, hidden) ||
+        !only(value.data() + value.size(), next, "\0\r\n"sv, hidden)) {
+      return false;
+    }
+  }
+  return hidden;
 }
+
+struct Fields {
+  std::map<std::string, std::string> values;
+  bool nul = false;
+};
 
 MHD_Result CollectField(void* target, MHD_ValueKind, const char* name, const char*, const char*, const char*,
                         const char* data, std::uint64_t, std::size_t size) {
-  (*static_cast<std::map<std::string, std::string>*>(target))[name].append(data, size);
+  auto& fields = *static_cast<Fields*>(target);
+  const std::string_view text(data ? data : "", data ? size : 0);
+  fields.nul = fields.nul || HasNul(text);
+  fields.values[name].append(text);
   return MHD_YES;
+}
+
+// A reply written straight onto a socket that the library has yet to read from.
+std::string RawReply(const HttpReply& reply) {
+  std::string text = fmt::format(
+      "HTTP/1.1 {} Service Unavailable\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+      "Cache-Control: no-store\r\nConnection: close\r\n",
+      reply.status, reply.contentType, reply.body.size());
+  for (const auto& [name, value] : reply.headers) text += fmt::format("{}: {}\r\n", name, value);
+  return text + "\r\n" + reply.body;
 }
 
 // A fixed-size pool of workers that take jobs in order.
@@ -169,6 +230,24 @@ std::string HttpRequest::Header(const std::string& lowerCaseName) const {
   return found == headers.end() ? "" : found->second;
 }
 
+std::string RaiseOpenFileLimit(unsigned connections) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return "";
+  if (limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  const rlim_t needed = OpenFilesNeeded(connections);
+  if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= needed) return "";
+  return fmt::format(
+      "--max-connections {} needs {} open files, but only {} are allowed: raise the limit (LimitNOFILE "
+      "for a system service, ulimit -n in a shell), or fewer connections can be open at once",
+      connections, needed, limit.rlim_cur);
+}
+
+unsigned OpenFilesNeeded(unsigned connections) { return connections + kRoomBeyondCap + 64; }
+
 class HttpServer::Daemon {
  public:
   Daemon(const std::string& host, int wantedPort, const TlsFiles& tls, const HttpLimits& limits, HttpHandlers handlers)
@@ -177,7 +256,6 @@ class HttpServer::Daemon {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    AllowDescriptors(limits.connections + 64);
 
     sockaddr_storage address{};
     socklen_t size = sizeof address;
@@ -188,13 +266,16 @@ class HttpServer::Daemon {
 
     std::vector<MHD_OptionItem> options = {
         {MHD_OPTION_LISTEN_SOCKET, listener.Get(), nullptr},
-        {MHD_OPTION_CONNECTION_LIMIT, limits.connections, nullptr},
+        // The cap itself is kept here, which makes room for a new connection or refuses it in words.
+        {MHD_OPTION_CONNECTION_LIMIT, limits.connections + kRoomBeyondCap, nullptr},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, static_cast<intptr_t>(limits.idleTimeout.count()), nullptr},
         // Room for the largest head that is allowed, and for reading the body through.
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(2 * limits.headerBytes + (32 << 10)), nullptr},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Daemon::Notify), this},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Daemon::Completed), this},
+        {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&Daemon::Started), this},
+        {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&Daemon::Unescape), this},
     };
     unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
     if (six) flags |= MHD_USE_IPv6;
@@ -206,6 +287,7 @@ class HttpServer::Daemon {
       options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, key.data()});
       options.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kTlsPriorities)});
     }
+    plain = tls.certificate.empty();
     options.push_back({MHD_OPTION_END, 0, nullptr});
     daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Daemon::Access, this, MHD_OPTION_ARRAY, options.data(),
                               MHD_OPTION_END);
@@ -237,22 +319,25 @@ class HttpServer::Daemon {
       if (epoll_ctl(loop.Get(), EPOLL_CTL_ADD, source, &interest) != 0) ThrowSystemError("cannot wait for connections");
     }
 
+    // Each request that has begun has a deadline, so a stopping server ends within two of them.
     std::optional<Clock::time_point> giveUp;
-    while (!giveUp || (inFlight > 0 && Clock::now() < *giveUp)) {
+    while (!giveUp || ((open > 0 || busy > 0 || inFlight > 0) && Clock::now() < *giveUp)) {
       epoll_event events[3];
       const int ready = epoll_wait(loop.Get(), events, 3, NextWake());
       if (ready < 0 && errno != EINTR) ThrowSystemError("cannot wait for connections");
+      bool stop = false;
       for (int i = 0; i < ready; ++i) {
         const int source = events[i].data.fd;
         if (source == resumed.Get()) Drain(source);
-        if (source == signals.Get() && Drain(source) && !giveUp) {
-          giveUp = Clock::now() + kGraceOnStop;
-          const MHD_socket listening = MHD_quiesce_daemon(daemon);
-          if (listening != MHD_INVALID_SOCKET) close(listening);
-        }
+        if (source == signals.Get() && Drain(source)) stop = true;
       }
       if (MHD_run(daemon) != MHD_YES) throw std::runtime_error("cannot accept connections any more");
+      if (stop && !giveUp) {
+        giveUp = Clock::now() + 2 * limits.requestTimeout + std::chrono::seconds(1);
+        BeginStopping();
+      }
       Sweep();
+      GiveBackMemory();
     }
   }
 
@@ -261,7 +346,8 @@ class HttpServer::Daemon {
   struct Exchange {
     HttpRequest request;
     MHD_PostProcessor* form = nullptr;
-    std::map<std::string, std::string> fields;
+    Fields fields;
+    std::optional<JsonShape> shape;
     std::optional<HttpReply> refusal;
     // A refused body that is small enough is read and dropped before the answer, which a client that is still
     // sending would otherwise not see.
@@ -279,6 +365,16 @@ class HttpServer::Daemon {
   struct Link {
     int socket;
     Clock::time_point deadline;
+    // Since when it has had no request under way: the connection that has waited longest makes room first.
+    Clock::time_point idleSince;
+    // From the first line of a request to the end of its answer.
+    bool busy = false;
+    // Shut, for the library to close at its next look.
+    bool closing = false;
+    // A %00 in the path or the query of the request under way.
+    bool nul = false;
+    // Where its target ends in the request line, as it came.
+    const char* targetEnd = nullptr;
   };
 
   // Reads all that an eventfd or a signalfd has to say. True if it had something.
@@ -288,19 +384,21 @@ class HttpServer::Daemon {
     return said;
   }
 
-  static MHD_Result Access(void* self, MHD_Connection* connection, const char* url, const char* method, const char*,
-                           const char* upload, std::size_t* uploadSize, void** context) {
+  static MHD_Result Access(void* self, MHD_Connection* connection, const char* url, const char* method,
+                           const char* version, const char* upload, std::size_t* uploadSize, void** context) {
     Daemon& daemon = *static_cast<Daemon*>(self);
     auto* exchange = static_cast<Exchange*>(*context);
     if (!exchange) {
       exchange = new Exchange;
       *context = exchange;
-      daemon.Begin(connection, *exchange, url, method);
+      daemon.Begin(connection, *exchange, url, method, version);
       return exchange->refusal && !exchange->drained ? daemon.Refuse(connection, *exchange) : MHD_YES;
     }
     if (exchange->refused) return MHD_YES;
     if (*uploadSize > 0) {
-      if (!exchange->refusal) {
+      if (!exchange->refusal && !daemon.Shapely(*exchange, {upload, *uploadSize})) {
+        exchange->drained = true;
+      } else if (!exchange->refusal) {
         exchange->request.body.append(upload, *uploadSize);
         if (exchange->form) MHD_post_process(exchange->form, upload, *uploadSize);
       }
@@ -317,15 +415,24 @@ class HttpServer::Daemon {
     return daemon.Send(connection, exchange->reply, false);
   }
 
-  void Begin(MHD_Connection* connection, Exchange& exchange, const char* url, const char* method) {
+  void Begin(MHD_Connection* connection, Exchange& exchange, const char* url, const char* method, const char* version) {
     HttpRequest& request = exchange.request;
     request.method = method;
     request.path = url;
     request.peer = PeerOf(connection);
-    const auto headerCount = static_cast<std::size_t>(
-        MHD_get_connection_values(connection, MHD_HEADER_KIND, CollectHeader, &request.headers));
-    MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, Collect, &request.parameters);
+    Values headers{request.headers, true};
+    Values query{request.parameters};
+    const auto headerCount =
+        static_cast<std::size_t>(MHD_get_connection_values_n(connection, MHD_HEADER_KIND, Collect, &headers));
+    MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, Collect, &query);
     const auto* head = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    const auto link = links.find(connection);
+    // A NUL in the request line cuts its target short of the version, which is found from the end.
+    const char* targetEnd = link != links.end() ? link->second.targetEnd : nullptr;
+    const bool nul = headers.nul || query.nul || (link != links.end() && link->second.nul) ||
+                     (targetEnd && targetEnd > method && targetEnd <= version &&
+                      std::any_of(targetEnd, version, [](char c) { return c != ' ' && c != '\t' && c != '\0'; })) ||
+                     (head && HidesBytesAfterNul(method, head->header_size, headers.spans));
 
     const bool announced = request.headers.contains("content-length");
     const std::uint64_t length = std::strtoull(request.Header("content-length").c_str(), nullptr, 10);
@@ -337,21 +444,43 @@ class HttpServer::Daemon {
       refuse(400, fmt::format("the request has too many headers, or too large ones: send at most {}, of at most "
                               "{} KiB in all",
                               limits.headerCount, limits.headerBytes >> 10));
+    } else if (nul) {
+      refuse(400, "the request's path, query and headers must not contain NUL bytes");
     } else if (request.headers.contains("transfer-encoding") || request.headers.contains("content-encoding") ||
                !(request.method == "GET" || (request.method == "POST" && announced))) {
       refuse(400, "send a POST with a Content-Length and an uncompressed body");
     } else if (length > limits.bodyBytes) {
-      refuse(413, "the request is too large");
+      refuse(413,
+             fmt::format("the request is too large: send at most {} KiB, as application/json", limits.bodyBytes >> 10));
     } else {
       exchange.form = MHD_create_post_processor(connection, 1024, CollectField, &exchange.fields);
+      if (!exchange.form) exchange.shape.emplace(limits.jsonDepth, limits.jsonItems);
       request.body.reserve(length);
     }
   }
 
+  // False when the JSON body has proved too deep or too crowded, and is then refused; the rest of it is read and
+  // dropped.
+  bool Shapely(Exchange& exchange, std::string_view bytes) {
+    if (!exchange.shape || exchange.shape->Feed(bytes)) return true;
+    exchange.refusal = exchange.shape->tooDeep
+                           ? handlers.refuse(exchange.request, 400, "the request is nested too deeply")
+                           : handlers.refuse(exchange.request, 413, "the request has too many values");
+    exchange.request.body = {};
+    return false;
+  }
+
   // Hands the request to a worker, and the connection waits, out of the event loop, until the answer is ready.
   void Dispatch(MHD_Connection* connection, Exchange& exchange) {
+    if (exchange.fields.nul || HasNul(exchange.request.body)) {
+      exchange.refusal = handlers.refuse(exchange.request, 400, "the body must not contain NUL bytes");
+      Refuse(connection, exchange);
+      return;
+    }
     exchange.dispatched = true;
-    for (auto& [name, value] : exchange.fields) exchange.request.parameters.try_emplace(name, std::move(value));
+    for (auto& [name, value] : exchange.fields.values) {
+      exchange.request.parameters.try_emplace(name, std::move(value));
+    }
     Disarm(connection);
     ++inFlight;
     MHD_suspend_connection(connection);
@@ -376,8 +505,9 @@ class HttpServer::Daemon {
     return Send(connection, *exchange.refusal, true);
   }
 
-  MHD_Result Send(MHD_Connection* connection, const HttpReply& reply, bool thenClose) {
-    auto* body = new std::string(reply.body);
+  // The body moves into the response, which the library sends from as the client takes it: a reply is made once.
+  MHD_Result Send(MHD_Connection* connection, HttpReply& reply, bool thenClose) {
+    auto* body = new std::string(std::move(reply.body));
     MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
         body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body);
     if (!response) {
@@ -388,8 +518,8 @@ class HttpServer::Daemon {
     MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
     if (!reply.contentType.empty()) MHD_add_response_header(response, "Content-Type", reply.contentType.c_str());
     for (const auto& [name, value] : reply.headers) MHD_add_response_header(response, name.c_str(), value.c_str());
-    // The unread rest of a refused body must not pass for the next request.
-    if (thenClose) MHD_add_response_header(response, "Connection", "close");
+    // The unread rest of a refused body must not pass for the next request, and a stopping server takes no more.
+    if (thenClose || stopping) MHD_add_response_header(response, "Connection", "close");
     const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
     MHD_destroy_response(response);
     return queued;
@@ -398,23 +528,97 @@ class HttpServer::Daemon {
   static void Notify(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
     Daemon& daemon = *static_cast<Daemon*>(self);
     if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
-      daemon.links.erase(connection);
+      if (const auto link = daemon.links.find(connection); link != daemon.links.end()) {
+        if (!link->second.closing) --daemon.open;
+        if (link->second.busy) --daemon.busy;
+        daemon.links.erase(link);
+      }
       return;
     }
     const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-    daemon.links[connection] = {info ? info->connect_fd : -1, {}};
+    Link& link = daemon.links[connection] = {info ? info->connect_fd : -1, {}, Clock::now()};
+    ++daemon.open;
     daemon.Arm(connection);
+    if (daemon.stopping) {
+      daemon.Close(link);
+    } else if (daemon.open > daemon.limits.connections) {
+      daemon.MakeRoom(connection, link);
+    }
+  }
+
+  static void* Started(void* self, const char* target, MHD_Connection* connection) {
+    Daemon& daemon = *static_cast<Daemon*>(self);
+    if (const auto link = daemon.links.find(connection); link != daemon.links.end() && !link->second.busy) {
+      link->second.busy = true;
+      link->second.nul = false;
+      link->second.targetEnd = target + std::strlen(target);
+      ++daemon.busy;
+    }
+    return nullptr;
   }
 
   static void Completed(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
     Daemon& daemon = *static_cast<Daemon*>(self);
     const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*context, nullptr)));
     if (exchange && exchange->dispatched) --daemon.inFlight;
+    ++daemon.completedSinceTrim;
+    daemon.lastCompleted = Clock::now();
+    if (const auto link = daemon.links.find(connection); link != daemon.links.end()) {
+      if (link->second.busy) --daemon.busy;
+      link->second.busy = false;
+      link->second.idleSince = daemon.lastCompleted;
+      if (daemon.stopping) daemon.Close(link->second);
+    }
     daemon.Arm(connection);
   }
 
+  // Past the cap, the connection that has waited longest for its next request gives way; when every one is busy, the
+  // new one is told to come back later.
+  void MakeRoom(MHD_Connection* newcomer, Link& arrived) {
+    Link* longest = nullptr;
+    for (auto& [connection, link] : links) {
+      if (connection == newcomer || link.busy || link.closing) continue;
+      if (!longest || link.idleSince < longest->idleSince) longest = &link;
+    }
+    if (longest) {
+      Close(*longest);
+      return;
+    }
+    if (plain && arrived.socket >= 0) {
+      HttpRequest request;
+      request.peer = PeerOf(newcomer);
+      HttpReply reply = handlers.refuse(request, 503, "the server is full: try again in a few seconds");
+      reply.headers.emplace_back("Retry-After", std::to_string(kRetryAfterSeconds));
+      const std::string text = RawReply(reply);
+      if (send(arrived.socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+        // The client has gone already.
+      }
+    }
+    Close(arrived);
+  }
+
+  void Close(Link& link) {
+    if (link.closing) return;
+    link.closing = true;
+    --open;
+    if (link.socket >= 0) shutdown(link.socket, SHUT_RDWR);
+    link.deadline = Clock::time_point::max();
+  }
+
+  // Stops accepting, closes the connections that wait for a request, and lets the others finish theirs.
+  void BeginStopping() {
+    stopping = true;
+    const MHD_socket listening = MHD_quiesce_daemon(daemon);
+    if (listening != MHD_INVALID_SOCKET) close(listening);
+    for (auto& [connection, link] : links) {
+      // One whose request has come but is still unread is served.
+      char byte = 0;
+      if (!link.busy && recv(link.socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0) Close(link);
+    }
+  }
+
   void Arm(MHD_Connection* connection) {
-    if (const auto link = links.find(connection); link != links.end()) {
+    if (const auto link = links.find(connection); link != links.end() && !link->second.closing) {
       link->second.deadline = Clock::now() + limits.requestTimeout;
       nextSweep = std::min(nextSweep, link->second.deadline);
     }
@@ -430,13 +634,17 @@ class HttpServer::Daemon {
     if (now < nextSweep) return;
     nextSweep = Clock::time_point::max();
     for (auto& [connection, link] : links) {
-      if (link.deadline <= now) {
-        if (link.socket >= 0) shutdown(link.socket, SHUT_RDWR);
-        link.deadline = Clock::time_point::max();
-      }
+      if (link.deadline <= now) Close(link);
       nextSweep = std::min(nextSweep, link.deadline);
     }
     nextSweep = std::max(nextSweep, now + kSweepInterval);
+  }
+
+  // The workers' arenas keep what a flood made them take, unless they are told to let it go.
+  void GiveBackMemory() {
+    if (completedSinceTrim == 0 || inFlight > 0 || Clock::now() - lastCompleted < kTrimAfter) return;
+    completedSinceTrim = 0;
+    workers->Post([] { malloc_trim(0); });
   }
 
   int NextWake() const {
@@ -450,6 +658,16 @@ class HttpServer::Daemon {
     return static_cast<int>(wait.count());
   }
 
+  // The library's own decoding, which notes a %00 that would end the text early.
+  static std::size_t Unescape(void* self, MHD_Connection* connection, char* text) {
+    const std::size_t size = MHD_http_unescape(text);
+    if (HasNul({text, size})) {
+      auto& links = static_cast<Daemon*>(self)->links;
+      if (const auto link = links.find(connection); link != links.end()) link->second.nul = true;
+    }
+    return size;
+  }
+
   const HttpLimits limits;
   const HttpHandlers handlers;
   Descriptor listener;
@@ -457,11 +675,19 @@ class HttpServer::Daemon {
   sigset_t stopSignals;
   std::string certificate;
   std::string key;
+  bool plain = true;
   MHD_Daemon* daemon = nullptr;
   std::unique_ptr<Workers> workers;
+  // Everything below belongs to the thread of the event loop.
   std::unordered_map<MHD_Connection*, Link> links;
   Clock::time_point nextSweep = Clock::time_point::max();
+  // Connections that are not closing, and those with a request under way.
+  unsigned open = 0;
+  int busy = 0;
   int inFlight = 0;
+  bool stopping = false;
+  int completedSinceTrim = 0;
+  Clock::time_point lastCompleted;
 };
 
 HttpServer::HttpServer(const std::string& host, int port, const TlsFiles& tls, const HttpLimits& limits,

@@ -21,6 +21,9 @@ struct HttpLimits {
   std::size_t headerCount = 64;
   std::size_t headerBytes = 16 << 10;
   std::size_t bodyBytes = 1 << 20;
+  // A JSON body nested deeper, or with more arrays, objects and commas, is refused while it arrives.
+  int jsonDepth = 16;
+  std::size_t jsonItems = 20'000;
   unsigned workers = 8;
 };
 
@@ -57,6 +60,10 @@ struct TlsFiles {
   std::string key;
 };
 
+// Raises the soft limit of open files to the hard one. Says why the cap cannot be reached, or nothing when it can.
+std::string RaiseOpenFileLimit(unsigned connections);
+unsigned OpenFilesNeeded(unsigned connections);
+
 class HttpServer {
  public:
   // Listens on the host and port, port 0 taking a free one, with TLS when it has files. Throws when it cannot.
@@ -66,7 +73,8 @@ class HttpServer {
 
   int Port() const;
 
-  // Serves until SIGINT or SIGTERM, which it blocks in the calling thread; then finishes the requests under way.
+  // Serves until SIGINT or SIGTERM, which it blocks in the calling thread. Then it stops accepting, closes the
+  // connections that wait for a request, and finishes the requests that have begun, answering "Connection: close".
   void ServeUntilSignalled();
 
  private:

@@ -18,7 +18,8 @@ HttpReply Answer(const ServiceReply& reply) { return {reply.status, "application
 HttpReply Refuse(int status, const std::string& why) {
   const auto refusal = [&]() -> Refusal {
     if (status == 404) return {Reason::UnknownOperation, "there is no such operation"};
-    if (status == 413) return {Reason::TooLarge, "the request is too large: send at most 1 MiB, as application/json"};
+    if (status == 413) return {Reason::TooLarge, why};
+    if (status == 503 && !why.empty()) return {Reason::Unavailable, why};
     if (status >= 500) return {Reason::Unavailable, "the server could not complete the request"};
     return {Reason::Malformed, why};
   };

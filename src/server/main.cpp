@@ -13,6 +13,7 @@
 #include "server/Routes.h"
 #include "server/ServerLog.h"
 #include "service/AccountService.h"
+#include "service/CommandLine.h"
 
 namespace tez {
 namespace {
@@ -145,6 +146,9 @@ void Serve(ServerOptions options) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   std::signal(SIGPIPE, SIG_IGN);
   const Endpoint endpoint = ParseListen(options.listen);
+  if (const std::string shortage = RaiseOpenFileLimit(options.limits.connections); !shortage.empty()) {
+    WriteServerLog(shortage);
+  }
   options.relay.password = Secret("TEZMIND_SMTP_PASSWORD");
   const std::string appSecret = Secret("TEZMIND_APP_SECRET");
 
@@ -177,12 +181,10 @@ int main(int argc, char** argv) {
   CLI::App app("Keeps Tezmind's accounts and progress for several devices.", "tezmind-server");
   tez::ServerOptions options;
   tez::Declare(app, options);
+  if (const auto status = tez::ParseCommandLine(app, argc, argv)) return *status;
   try {
-    app.parse(argc, argv);
     tez::Serve(options);
     return EXIT_SUCCESS;
-  } catch (const CLI::Success& help) {
-    return app.exit(help);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "tezmind-server: {}\n", failure.what());
     return EXIT_FAILURE;

@@ -17,6 +17,9 @@ using nlohmann::json;
 constexpr std::chrono::seconds kSessionLife = std::chrono::hours(24);
 constexpr std::chrono::seconds kResetLinkLife = std::chrono::hours(1);
 constexpr std::size_t kMaxEntities = 64;
+// The game's documents take a few KiB each, and years of scores some dozens: this leaves room enough, while every
+// reply of an account's state stays small.
+constexpr std::size_t kMaxAccountBytes = 512 << 10;
 constexpr std::size_t kMaxIdBytes = 128;
 // An anonymous id is its account's only key, so it must be too long to guess.
 constexpr std::size_t kMinAnonymousIdBytes = 32;
@@ -135,8 +138,9 @@ class AccountService::Operations {
     });
   }
 
+  // The reply is made outside the transaction, so that others' requests do not wait for it.
   json ReadState(const Call& call) {
-    return store.Transact([&] { return State(SessionProfile(call)); });
+    return StateOf(store.Transact([&] { return ReadSnapshot(SessionProfile(call)); }));
   }
 
   json Rename(const Call& call) {
@@ -162,11 +166,21 @@ class AccountService::Operations {
       StoredEntity entity{call.arguments.Text("entityId", kMaxIdBytes), call.arguments.Text("entityType", kMaxIdBytes),
                           call.arguments.ObjectText("data"), call.arguments.Count("version"), Now()};
       const std::vector<StoredEntity> entities = store.Entities(profileId);
-      if (const auto stored = std::ranges::find(entities, entity.id, &StoredEntity::id); stored != entities.end()) {
+      const auto stored = std::ranges::find(entities, entity.id, &StoredEntity::id);
+      if (stored != entities.end()) {
         if (stored->type == entity.type && stored->data == entity.data) return Describe(*stored);
         if (stored->version != entity.version) RefuseChangedEntity();
       } else if (entities.size() >= kMaxEntities) {
         throw Refusal(Reason::TooLarge, "the account has too many entities");
+      }
+      std::size_t held = 0;
+      for (const StoredEntity& other : entities) held += other.data.size();
+      const std::size_t after = held - (stored != entities.end() ? stored->data.size() : 0) + entity.data.size();
+      // An account that holds more from before may still shrink.
+      if (after > kMaxAccountBytes && after > held) {
+        throw Refusal(Reason::TooLarge, "an account holds at most " + std::to_string(kMaxAccountBytes >> 10) +
+                                            " KiB of entities, and this store would bring it to " +
+                                            std::to_string((after + 1023) >> 10) + " KiB");
       }
       ++entity.version;
       store.PutEntity(profileId, entity);
@@ -202,10 +216,12 @@ class AccountService::Operations {
     }
   }
 
-  // The tight limit is per sender, so that one stranger cannot lock a player out.
+  // The tight limit is per sender and account, so that one stranger cannot lock a player out. The account's own limit
+  // binds only a sender that has already tried it, so that no number of strangers' addresses keeps its owner out:
+  // past that limit, an address has one try at the account in a quarter of an hour.
   void CheckPassword(const Identity& identity, const std::string& password, const std::string& peer) {
     Throttle::Attempt bySender = guessesBySender.Begin(peer + ' ' + identity.name, options.now());
-    Throttle::Attempt byAccount = guessesByAccount.Begin(identity.name, options.now());
+    Throttle::Attempt byAccount = guessesByAccount.Begin(identity.name, options.now(), bySender.Before() > 0);
     if (!Crypto::VerifyPassword(identity.passwordHash, password)) {
       bySender.Failed();
       byAccount.Failed();
@@ -258,18 +274,30 @@ class AccountService::Operations {
     }
   }
 
-  json State(const std::string& profileId) {
+  struct Snapshot {
+    std::string profileId;
+    Profile profile;
+    std::vector<StoredEntity> entities;
+    std::int64_t time;
+  };
+
+  Snapshot ReadSnapshot(const std::string& profileId) {
+    return {profileId, store.ReadProfile(profileId), store.Entities(profileId), Now()};
+  }
+
+  static json StateOf(const Snapshot& snapshot) {
     json entities = json::array();
-    for (const StoredEntity& entity : store.Entities(profileId)) {
+    for (const StoredEntity& entity : snapshot.entities) {
       entities.emplace_back(Describe(entity))["data"] = json::parse(entity.data);
     }
-    const Profile profile = store.ReadProfile(profileId);
-    return {{"id", profileId},
-            {"playerName", profile.name},
-            {"loginCount", profile.loginCount},
-            {"server_time", Now()},
+    return {{"id", snapshot.profileId},
+            {"playerName", snapshot.profile.name},
+            {"loginCount", snapshot.profile.loginCount},
+            {"server_time", snapshot.time},
             {"entities", std::move(entities)}};
   }
+
+  json State(const std::string& profileId) { return StateOf(ReadSnapshot(profileId)); }
 
   std::string SessionProfile(const Call& call) {
     const auto profileId = store.FindToken(TokenKind::Session, call.request.sessionId, Now());

@@ -31,14 +31,15 @@ void Throttle::Count(const std::string& key, Time now) {
   ++window.attempts;
 }
 
-Throttle::Attempt Throttle::Begin(const std::string& key, Time now) {
+Throttle::Attempt Throttle::Begin(const std::string& key, Time now, bool bound) {
   std::unique_lock lock(mutex);
   while (true) {
     Window& window = Find(key, now);
-    if (window.attempts >= limit) Refuse();
-    if (window.attempts + window.open < limit) {
+    const int before = window.attempts + window.open;
+    if (bound && window.attempts >= limit) Refuse();
+    if (!bound || before < limit) {
       ++window.open;
-      return {*this, key};
+      return {*this, key, before};
     }
     ended.wait(lock);
   }

@@ -19,13 +19,17 @@ class Throttle {
     Attempt(const Attempt&) = delete;
     ~Attempt();
     void Failed();
+    // The key's failures and open attempts when this one began.
+    int Before() const { return before; }
 
    private:
     friend class Throttle;
-    Attempt(Throttle& throttle, std::string key) : throttle(throttle), key(std::move(key)) {}
+    Attempt(Throttle& throttle, std::string key, int before)
+        : throttle(throttle), key(std::move(key)), before(before) {}
 
     Throttle& throttle;
     const std::string key;
+    const int before;
     bool open = true;
   };
 
@@ -35,7 +39,8 @@ class Throttle {
   void Count(const std::string& key, Time now);
   // For an attempt that may fail. While others are open that could bring the key to its limit, it waits for them, so
   // that parallel attempts cannot slip through, and yet right ones are never refused. Throws a Refusal over the limit.
-  [[nodiscard]] Attempt Begin(const std::string& key, Time now);
+  // An attempt that is not `bound` by the limit neither waits nor is refused, but counts if it fails.
+  [[nodiscard]] Attempt Begin(const std::string& key, Time now, bool bound = true);
 
  private:
   struct Window {

@@ -3,14 +3,18 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <thread>
 
+#include "support/ConnectFrom.h"
 #include "support/Loopback.h"
 #include "support/Sandbox.h"
 
@@ -23,6 +27,13 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A sanitiser keeps freed memory aside for a while, and adds its own.
+constexpr double kSanitiserShare = 3;
+#else
+constexpr double kSanitiserShare = 1;
+#endif
+
 class HostileClientsTest : public testing::Test {
  protected:
   void Serve(const std::vector<std::string>& options = {}) {
@@ -31,19 +42,7 @@ class HostileClientsTest : public testing::Test {
   }
 
   // A connection from that address, or -1.
-  int Connect(const char* from = "127.0.0.2") const {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, from, &address.sin_addr);
-    sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    inet_pton(AF_INET, "127.0.0.1", &target.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
-      close(socket);
-      return -1;
-    }
-    return socket;
-  }
+  int Connect(const char* from = "127.0.0.2") const { return ConnectFrom(from, port); }
 
   // Whether the server has left the connection open, waiting at most that long for it to close.
   static bool StaysOpen(int socket, std::chrono::milliseconds wait = 0ms) {
@@ -70,13 +69,65 @@ class HostileClientsTest : public testing::Test {
     return {reply ? json::parse(reply->body) : json(), Clock::now() - begun};
   }
 
-  // In megabytes.
-  double ServerMemory() const {
+  // In megabytes, now or at the most so far.
+  double ServerMemory(const char* field = "VmRSS:") const {
     std::ifstream status(fmt::format("/proc/{}/status", server.Process()));
     for (std::string line; std::getline(status, line);) {
-      if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+      if (line.starts_with(field)) return std::stod(line.substr(std::strlen(field))) / 1024;
     }
     return 0;
+  }
+
+  static std::string Request(const std::string& operation, const std::string& body, const std::string& session = "") {
+    return fmt::format(
+        "POST /v1/{} HTTP/1.1\r\nHost: tezmind\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", operation,
+        session, body.size(), body);
+  }
+
+  // One whole reply, head and body, read in pieces of `piece` bytes with `pause` between them. Shorter if the
+  // connection ends first, or nothing is heard for 10 s.
+  static std::string ReadReply(int socket, std::size_t piece = 64 << 10, std::chrono::milliseconds pause = 0ms) {
+    std::string reply;
+    std::size_t whole = std::string::npos;
+    while (reply.size() < whole) {
+      pollfd watched{.fd = socket, .events = POLLIN};
+      if (poll(&watched, 1, 10'000) != 1) break;
+      std::string more(piece, '\0');
+      const ssize_t got = recv(socket, more.data(), more.size(), 0);
+      if (got <= 0) break;
+      reply.append(more, 0, static_cast<std::size_t>(got));
+      if (const std::size_t end = reply.find("\r\n\r\n"); whole == std::string::npos && end != std::string::npos) {
+        std::smatch length;
+        const std::string head = reply.substr(0, end);
+        whole = std::regex_search(head, length, std::regex("Content-Length: (\\d+)")) ? end + 4 + std::stoul(length[1])
+                                                                                      : std::string::npos;
+      }
+      std::this_thread::sleep_for(pause);
+    }
+    return reply;
+  }
+
+  static json BodyOf(const std::string& reply) {
+    const std::size_t end = reply.find("\r\n\r\n");
+    return end == std::string::npos ? json() : json::parse(reply.substr(end + 4), nullptr, false);
+  }
+
+  // An anonymous account that holds nearly all that one may, and its session.
+  std::string BigAccount() {
+    const auto [session, took] =
+        Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'b')}, {"forceCreate", true}});
+    const std::string id = session["data"]["sessionId"];
+    for (int i = 0; i < 4; ++i) {
+      const json stored = Post("entity/store",
+                               {{"entityId", fmt::format("e{}", i)},
+                                {"entityType", "Scores"},
+                                {"version", 0},
+                                {"data", {{"rows", std::string(120 << 10, 'a' + i)}}}},
+                               id)
+                              .first;
+      EXPECT_EQ(stored["status"], 200) << stored;
+    }
+    return id;
   }
 
   ScratchDirectory scratch;
@@ -219,6 +270,216 @@ TEST_F(HostileClientsTest, SignUpsAreLimitedPerAddressAndRightPasswordsNeverAre)
     signIns.push_back(std::async(std::launch::async, [&] { return Post("authenticate/email", ada).first; }));
   }
   for (auto& signIn : signIns) EXPECT_EQ(signIn.get()["status"], 200);
+}
+
+TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer) {
+  // Without room made, the player would wait until held connections fall idle for this long.
+  Serve({"--max-connections", "120", "--max-connections-per-address", "8", "--idle-timeout", "30"});
+  const std::string cheap = "GET /nothing HTTP/1.1\r\nHost: tezmind\r\n\r\n";
+  std::vector<int> held;
+  for (int address = 0; address < 20; ++address) {
+    for (int i = 0; i < 8; ++i) {
+      const int socket = Connect(fmt::format("127.0.0.{}", 10 + address).c_str());
+      ASSERT_GE(socket, 0);
+      Send(socket, cheap);
+      held.push_back(socket);
+    }
+  }
+  std::this_thread::sleep_for(300ms);
+
+  const auto [signUp, signUpTime] =
+      Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'p')}, {"forceCreate", true}});
+  ASSERT_EQ(signUp["status"], 200) << signUp;
+  const auto [stored, storeTime] =
+      Post("entity/store", {{"entityId", "e1"}, {"entityType", "Scores"}, {"version", 0}, {"data", {{"k", 1}}}},
+           signUp["data"]["sessionId"]);
+  EXPECT_EQ(stored["status"], 200) << stored;
+  // At once, but for what a busy machine adds: the benchmark holds it to a second.
+  EXPECT_LT(signUpTime, 5s);
+  EXPECT_LT(storeTime, 5s);
+  for (const int socket : {held.front(), held.back()}) ReadReply(socket);
+  EXPECT_FALSE(StaysOpen(held.front(), 1s)) << "the one that waited longest gave way";
+  EXPECT_TRUE(StaysOpen(held.back())) << "the newest stays";
+  for (const int socket : held) close(socket);
+}
+
+TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
+  Serve({"--max-connections", "4"});
+  std::vector<int> busy;
+  for (int i = 0; i < 4; ++i) {
+    busy.push_back(Connect(fmt::format("127.0.0.{}", 10 + i).c_str()));
+    Send(busy.back(), "POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\n");
+  }
+  std::this_thread::sleep_for(300ms);
+  const int newcomer = Connect("127.0.0.20");
+  const auto begun = Clock::now();
+  const std::string refusal = ReadReply(newcomer);
+  EXPECT_LT(Clock::now() - begun, 1s);
+  EXPECT_THAT(refusal, testing::StartsWith("HTTP/1.1 503"));
+  EXPECT_THAT(refusal, testing::HasSubstr("Retry-After: 5\r\n"));
+  EXPECT_EQ(BodyOf(refusal)["reason_code"], 40000);
+  EXPECT_FALSE(StaysOpen(newcomer, 1s));
+  close(newcomer);
+
+  close(busy.front());
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200);
+  for (const int socket : busy) close(socket);
+}
+
+TEST_F(HostileClientsTest, AnAccountHoldsLittleAndSlowReadersOfItsStateHoldLittleMemory) {
+  Serve();
+  const std::string session = BigAccount();
+  const json refused = Post("entity/store",
+                            {{"entityId", "e9"},
+                             {"entityType", "Scores"},
+                             {"version", 0},
+                             {"data", {{"rows", std::string(120 << 10, 'z')}}}},
+                            session)
+                           .first;
+  EXPECT_EQ(refused["status"], 413);
+  EXPECT_EQ(refused["reason_code"], 41002);
+  EXPECT_THAT(refused["status_message"], testing::HasSubstr("at most 512 KiB"));
+  EXPECT_EQ(
+      Post("entity/store",
+           {{"entityId", "e0"}, {"entityType", "Scores"}, {"version", 1}, {"data", {{"rows", "shorter"}}}}, session)
+          .first["status"],
+      200)
+      << "an account may always shrink";
+
+  const double before = ServerMemory();
+  std::vector<int> readers;
+  for (int i = 0; i < 16; ++i) {
+    readers.push_back(Connect());
+    Send(readers.back(), Request("user/state", "{}", session));
+  }
+  std::this_thread::sleep_for(1s);
+  const auto [signIn, signInTime] =
+      Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'o')}, {"forceCreate", true}});
+  EXPECT_EQ(signIn["status"], 200) << "another player";
+#ifndef __SANITIZE_THREAD__
+  // Under that sanitiser, making 16 states of 480 KiB takes the workers seconds. Otherwise it is at once, but for what
+  // a busy machine adds.
+  EXPECT_LT(signInTime, 5s);
+#endif
+  EXPECT_LT(ServerMemory() - before, 32 * kSanitiserShare) << "16 replies of 480 KiB, made once each";
+  const std::string whole = ReadReply(readers.front());
+  EXPECT_EQ(BodyOf(whole)["data"]["entities"].size(), 4U);
+  for (const int socket : readers) close(socket);
+}
+
+TEST_F(HostileClientsTest, DeepOrCrowdedJsonIsRefusedBeforeItIsBuilt) {
+  Serve({"--workers", "8"});
+  const double before = ServerMemory("VmHWM:");
+  const auto crowd = [](const std::string& item) {
+    std::string text = "{\"a\":[";
+    while (text.size() < (1 << 20) - 8) text += item + ',';
+    return text + item + "]}";
+  };
+  for (const std::string& flood : {std::string(1 << 20, '['), crowd("0"), crowd("[]")}) {
+    std::vector<std::future<json>> answers;
+    for (int i = 0; i < 16; ++i) {
+      answers.push_back(std::async(std::launch::async, [&, i] {
+        const int socket = Connect(i % 2 ? "127.0.0.2" : "127.0.0.3");
+        Send(socket, Request("user/state", flood));
+        const std::string reply = ReadReply(socket);
+        close(socket);
+        return BodyOf(reply);
+      }));
+    }
+    for (auto& answer : answers) EXPECT_THAT(answer.get()["status"], testing::AnyOf(400, 413));
+  }
+  EXPECT_LT(ServerMemory("VmHWM:") - before, 32 * kSanitiserShare) << "refused as they arrive";
+  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200);
+}
+
+TEST_F(HostileClientsTest, NulBytesInAHeaderAPathOrABodyAreRefused) {
+  Serve();
+  const auto [signUp, took] =
+      Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'n')}, {"forceCreate", true}});
+  const std::string session = signUp["data"]["sessionId"];
+  using namespace std::string_literals;
+  const std::string name = R"({"playerName":"first"})";
+  for (const std::string& request :
+       {"POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\nAuthorization: Bearer "s + session +
+            "\0junk\r\nContent-Length: 2\r\n\r\n{}"s,
+        "POST /v1/user/state\0junk HTTP/1.1\r\nHost: tezmind\r\nAuthorization: Bearer "s + session +
+            "\r\nContent-Length: 2\r\n\r\n{}"s,
+        "POST /v1/user/state%00junk HTTP/1.1\r\nHost: tezmind\r\nAuthorization: Bearer "s + session +
+            "\r\nContent-Length: 2\r\n\r\n{}"s,
+        "POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\nX-Na\0me: a\r\nAuthorization: Bearer "s + session +
+            "\r\nContent-Length: 2\r\n\r\n{}"s,
+        Request("user/name", name + "\0"s + R"({"playerName":"second"})", session)}) {
+    SCOPED_TRACE(request);
+    const int socket = Connect();
+    Send(socket, request);
+    const std::string reply = ReadReply(socket);
+    close(socket);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 400"));
+  }
+  const int socket = Connect();
+  Send(socket, Request("user/state", "{}", session));
+  EXPECT_EQ(BodyOf(ReadReply(socket))["data"]["playerName"], "") << "no name was stored";
+  close(socket);
+}
+
+TEST_F(HostileClientsTest, AStoppingServerFinishesWhatHasBegunAndClosesTheRest) {
+  Serve();
+  const std::string session = BigAccount();
+  const int idle = Connect();
+  Send(idle, "GET /nothing HTTP/1.1\r\nHost: tezmind\r\n\r\n");
+  ReadReply(idle);
+  std::vector<int> readers;
+  for (int i = 0; i < 8; ++i) {
+    readers.push_back(Connect());
+    Send(readers.back(), Request("user/state", "{}", session));
+  }
+  const std::string store = Request(
+      "entity/store", json{{"entityId", "late"}, {"entityType", "Scores"}, {"version", 0}, {"data", {{"k", 1}}}}.dump(),
+      session);
+  const int storing = Connect();
+  Send(storing, store.substr(0, store.size() - 10));
+  std::this_thread::sleep_for(500ms);
+
+  kill(server.Process(), SIGTERM);
+  std::this_thread::sleep_for(200ms);
+  Send(storing, store.substr(store.size() - 10));
+  std::vector<std::future<std::string>> replies;
+  for (const int socket : readers) {
+    replies.push_back(std::async(std::launch::async, [socket] { return ReadReply(socket, 16 << 10, 10ms); }));
+  }
+  const std::string stored = ReadReply(storing);
+  EXPECT_THAT(stored, testing::HasSubstr("Connection: close\r\n"));
+  EXPECT_EQ(BodyOf(stored)["status"], 200) << stored;
+  for (auto& reply : replies) {
+    const std::string whole = reply.get();
+    EXPECT_EQ(BodyOf(whole)["data"]["entities"].size(), 4U) << "the whole body, of " << whole.size() << " bytes";
+  }
+  EXPECT_FALSE(StaysOpen(idle, 1s)) << "it waited for no request";
+  EXPECT_LT(Connect("127.0.0.4"), 0) << "nothing new is accepted";
+  EXPECT_EQ(server.Stop(), 0);
+  for (const int socket : readers) close(socket);
+  close(storing);
+  close(idle);
+}
+
+TEST_F(HostileClientsTest, TheOpenFileLimitIsRaisedAtStartAndAShortfallIsSaid) {
+  const auto softLimit = [&] {
+    std::ifstream limits(fmt::format("/proc/{}/limits", server.Process()));
+    for (std::string line; std::getline(limits, line);) {
+      if (line.starts_with("Max open files")) return std::stoi(line.substr(26));
+    }
+    return 0;
+  };
+  server.openFiles = {{256, 2048}};
+  Serve();
+  EXPECT_EQ(softLimit(), 2048);
+  EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("open files")));
+  server.Kill();
+  Serve({"--max-connections", "4000"});
+  EXPECT_EQ(softLimit(), 2048);
+  EXPECT_THAT(server.Log(), testing::HasSubstr("--max-connections 4000 needs 4128 open files, but only 2048"));
+  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200);
 }
 
 }  // namespace

@@ -186,6 +186,29 @@ TEST_F(ServerTest, HttpsIsTrustedOnlyWithAGoodCertificate) {
   EXPECT_EQ(SignUp(kAda), kSuccess);
 }
 
+TEST_F(ServerTest, TlsOffersForwardSecrecyAndAuthenticatedEncryptionOnly) {
+  const std::string certificate = scratch.path / "certificate.pem";
+  const std::string key = scratch.path / "key.pem";
+  ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=test -out {} -keyout {} "
+                                    "2>/dev/null",
+                                    certificate, key)
+                            .c_str()),
+            0);
+  Serve({"--certificate", certificate, "--key", key});
+  const std::string address = server.url.substr(server.url.find("//") + 2);
+  const auto connects = [&](const std::string& offer) {
+    return std::system(
+               fmt::format("openssl s_client -connect {} {} </dev/null >/dev/null 2>&1", address, offer).c_str()) == 0;
+  };
+  for (const char* suite : {"AES128-SHA", "AES256-GCM-SHA384", "ECDHE-RSA-AES128-SHA", "ECDHE-RSA-AES256-SHA384"}) {
+    EXPECT_FALSE(connects(fmt::format("-tls1_2 -cipher {}", suite))) << suite;
+  }
+  EXPECT_FALSE(connects("-tls1_1"));
+  EXPECT_TRUE(connects("-tls1_2 -cipher ECDHE-RSA-AES128-GCM-SHA256"));
+  EXPECT_TRUE(connects("-tls1_2 -cipher ECDHE-RSA-CHACHA20-POLY1305"));
+  EXPECT_TRUE(connects("-tls1_3"));
+}
+
 TEST(HttpTest, PlainHttpIsForLoopbackOnly) {
   for (const char* url : {"https://a.example", "http://localhost:1", "http://127.0.0.1", "http://[::1]:1/x"}) {
     EXPECT_FALSE(Http::AddressProblem(url)) << url;

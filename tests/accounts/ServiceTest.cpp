@@ -119,6 +119,40 @@ TEST_F(ServiceTest, GuessingIsLimitedWithoutLockingThePlayerOut) {
   EXPECT_EQ(LogIn("ada@example.org", "right"), kOk);
 }
 
+TEST_F(ServiceTest, GuessesFromManyAddressesNeverKeepTheOwnerOut) {
+  ASSERT_EQ(LogIn("ada@example.org", "right", true), kOk);
+  const auto guess = [&](const std::string& from) {
+    const std::string body = json{{"email", "ada@example.org"}, {"password", "wrong"}}.dump();
+    return json::parse(service.Handle({"authenticate/email", body, "", from}).body).value("reason_code", 0);
+  };
+  std::vector<std::future<std::map<int, int>>> hammering;
+  for (int address = 0; address < 10; ++address) {
+    hammering.push_back(std::async(std::launch::async, [&, address] {
+      std::map<int, int> reasons;
+      for (int i = 0; i < 12; ++i) ++reasons[guess("10.0.1." + std::to_string(address))];
+      return reasons;
+    }));
+  }
+  for (auto& reasons : hammering) {
+    EXPECT_EQ(reasons.get(), (std::map<int, int>{{int(InvalidPassword), 10}, {int(TooManyAttempts), 2}}));
+  }
+
+  std::future<std::map<int, int>> stillHammering = std::async(std::launch::async, [&] {
+    std::map<int, int> reasons;
+    for (int i = 0; i < 20; ++i) ++reasons[guess("10.0.1.0")];
+    return reasons;
+  });
+  peer = "10.0.2.1";
+  EXPECT_EQ(LogIn("ada@example.org", "right"), kOk) << "from an address never seen";
+  EXPECT_EQ(stillHammering.get(), (std::map<int, int>{{int(TooManyAttempts), 20}}));
+
+  peer = "10.0.2.2";
+  EXPECT_EQ(LogIn("ada@example.org", "wrong"), InvalidPassword) << "past the account's limit, one try";
+  EXPECT_EQ(LogIn("ada@example.org", "right"), TooManyAttempts);
+  now += 15min;
+  EXPECT_EQ(LogIn("ada@example.org", "right"), kOk);
+}
+
 TEST_F(ServiceTest, RightPasswordsAtOnceAreNeverRefusedAndWrongOnesNeverSlipThrough) {
   ASSERT_EQ(LogIn("ada@example.org", "right", true), kOk);
   const auto atOnce = [&](const std::string& password) {
@@ -206,7 +240,7 @@ TEST_F(ServiceTest, AMalformedRequestIsExplainedAndChangesNothing) {
        "nested"},
       {"entity/store", std::string(kMaxRequestBytes + 1, ' '), "larger"},
       {"entity/delete", R"({"entityId": 1, "version": 1})", "\"entityId\""},
-      {"entity/delete", longList, "\"entityId\""},
+      {"entity/delete", longList, "too many values"},
       {"entity/drop", "{}", "no such operation"},
       {"authenticate/anonymous", R"({"anonymousId": "1", "forceCreate": true})", "\"anonymousId\""},
       {"authenticate/email", R"({"email": "a@b.c", "password": "", "forceCreate": true})", "\"password\""},

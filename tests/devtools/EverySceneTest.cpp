@@ -51,8 +51,8 @@ TEST(SceneOption, ListsTheScenes) {
 
 TEST(SceneOption, RefusesWhatIsNoSceneInOneLine) {
   for (const std::string name : {"Nowhere", "Game001"}) {
-    const std::string line =
-        "tezmind: --scene: there is no scene named \"" + name + "\"; --scene list names them all\n";
+    const std::string line = "tezmind: --scene: there is no scene named \"" + name +
+                             "\"; --scene list names them all. Try 'tezmind --help'.\n";
     EXPECT_EQ(RunGame("--scene " + name), std::pair(1, line));
   }
 }

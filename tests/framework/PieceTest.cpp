@@ -75,9 +75,12 @@ TEST_F(PieceTest, ATargetIsNamedByTheRulesOfEachLanguage) {
       {"fr", false, {Target::ShapeAndColor, Square, Blue}, "carrés de couleur bleue"},
       {"fr", false, {Target::ColorOnly, Circle, Purple}, "formes de couleur violette"},
       {"fr", true, redStar, "étoiles L"},
-      {"es-MX", false, {Target::ShapeAndColor, Star, Blue}, "estrellas de color azul"},
-      {"es-MX", false, {Target::ShapeAndColor, Heart, Yellow}, "corazones de color amarillo"},
-      {"es-MX", true, redStar, "estrellas-L"},
+      {"es-MX", false, {Target::ShapeAndColor, Star, Blue}, "las estrellas de color azul"},
+      {"es-MX", false, {Target::ShapeAndColor, Heart, Yellow}, "los corazones de color amarillo"},
+      {"es-MX", false, {Target::ShapeAndColor, Cross, Red}, "las cruces de color rojo"},
+      {"es-MX", false, {Target::ShapeAndColor, Hourglass, Red}, "los relojes de arena de color rojo"},
+      {"es-MX", false, {Target::ColorOnly, Circle, Green}, "las figuras de color verde"},
+      {"es-MX", true, redStar, "las estrellas-L"},
       {"pt-BR", false, redStar, "as estrelas vermelhas"},
       {"pt-BR", false, {Target::ShapeAndColor, Circle, Red}, "os círculos vermelhos"},
       {"pt-BR", false, {Target::ShapeAndColor, Cross, Purple}, "as cruzes roxas"},
@@ -85,6 +88,8 @@ TEST_F(PieceTest, ATargetIsNamedByTheRulesOfEachLanguage) {
       {"it", false, {Target::ColorOnly, Circle, Red}, "le forme rosse"},
       {"it", false, {Target::ShapeAndColor, Clover, Yellow}, "i trifogli gialli"},
       {"it", false, {Target::ShapeAndColor, Hourglass, White}, "le clessidre bianche"},
+      {"it", false, {Target::ShapeAndColor, Cross, Red}, "le croci rosse"},
+      {"it", false, {Target::ShapeAndColor, Hexagon, Yellow}, "gli esagoni gialli"},
       {"it", true, {Target::ShapeAndColor, Circle, Red}, "i cerchi L"},
   };
   for (const Case& c : cases) {
@@ -95,7 +100,8 @@ TEST_F(PieceTest, ATargetIsNamedByTheRulesOfEachLanguage) {
 }
 
 // French and Spanish say "of the colour ..." so that the words never agree with the shape; Portuguese and Italian agree
-// with the shape's gender. Without the colour word, every language but English puts the letter after the shape.
+// with the shape's gender, and the article of all three does. Without the colour word, every language but English puts
+// the letter after the shape.
 TEST_F(PieceTest, EveryColourOfALanguageIsWordedAlikeOnEveryShape) {
   std::vector<TezShapeType> shapes;
   for (const auto& shape : EnumTraits<TezShapeType>::members) {
@@ -135,7 +141,9 @@ TEST_F(PieceTest, EveryColourOfALanguageIsWordedAlikeOnEveryShape) {
       }
       for (const auto& [article, alike] : wordings)
         EXPECT_EQ(alike.size(), 1u) << color.name << " in " << language.code;
-      EXPECT_EQ(wordings.size(), language.code == "pt-BR" || language.code == "it" ? 2u : 1u) << language.code;
+      // Italian also has "gli", before a vowel.
+      const std::size_t articles = language.code == "en" || language.code == "fr" ? 1 : language.code == "it" ? 3 : 2;
+      EXPECT_EQ(wordings.size(), articles) << language.code;
     }
   }
 }

@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "catalogue/TezGameData.h"
 #include "framework/Tutorial.h"
 #include "platform/device/Localisation.h"
+#include "platform/scene/Drawable.h"
 #include "support/autoplay/GameRun.h"
 
 namespace tez {
@@ -47,6 +49,31 @@ TEST_P(EveryGameTest, TheRandomPlayerReachesTheEnd) {
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(run.screen.marks.size(), 10u);
   }
+}
+
+// A flash at a tapped piece grows while it fades, but never past the edge of the board.
+TEST_P(EveryGameTest, TapEffectsStayInsideThePlayArea) {
+  // Its balloons rise out of the play area, into the taller board that its display gives it; their pops do not grow.
+  if (GetParam() == TezGameType::Game014) GTEST_SKIP();
+  GameRun run({GetParam(), 20, 5, true});
+  const Bounds area = TezGameDataConst::Get(GetParam()).gridSystem.gameBounds;
+  int effects = 0;
+  run.Seat(GameRun::Player::Sharp);
+  run.PlayToEnd([&] {
+    for (const DrawItem& item : CollectDrawList()) {
+      if (item.layer != SortingLayer::JuiceBG || !item.content.starts_with("Sprite_Shape_")) continue;
+      ++effects;
+      const float radius = std::max(item.size.x, item.size.y) / 2;
+      const Bounds reach = Bounds::Around(item.position, {2 * radius, 2 * radius});
+      constexpr float kSlack = 0.01f;
+      ASSERT_TRUE(reach.min.x >= area.min.x - kSlack && reach.max.x <= area.max.x + kSlack &&
+                  reach.min.y >= area.min.y - kSlack && reach.max.y <= area.max.y + kSlack)
+          << item.content << " reaches from (" << reach.min.x << ", " << reach.min.y << ") to (" << reach.max.x << ", "
+          << reach.max.y << ")";
+    }
+  });
+  EXPECT_TRUE(run.ended);
+  RecordProperty("effects", effects);
 }
 
 TEST_P(EveryGameTest, HasADescriptionAndAnIllustratedTutorial) {

@@ -53,6 +53,8 @@ struct WaiterTest : testing::Test, Sandbox {
     auto bus = QDBusConnection::connectToBus(address, "test");
     ASSERT_TRUE(bus.registerVirtualObject("/org/freedesktop/Notifications", &service));
     ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
+    // The reminders' times count from here, since starting a bus may take a while on a busy machine.
+    now = Clock(std::nullopt).UtcNow();
   }
 
   void TearDown() override {
@@ -100,12 +102,16 @@ struct WaiterTest : testing::Test, Sandbox {
   }
   int Waiters() const { return static_cast<int>(WaiterProcesses().size()); }
 
+  bool HasNotedProgress() const {
+    return !QDir(QString::fromStdString((scratch.path / "reminders").string())).entryList({"*.shown"}).empty();
+  }
+
   int argumentCount = 0;
   QCoreApplication application{argumentCount, nullptr};
   QProcess daemon;
   NotificationService service;
   const std::filesystem::path autostart = scratch.path / "config with spaces & $signs" / "autostart";
-  const UtcTime now = Clock(std::nullopt).UtcNow();
+  UtcTime now;
 };
 
 TEST_F(WaiterTest, DeliversAfterTheAppHasClosedAndThenEnds) {
@@ -125,7 +131,9 @@ TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
   ASSERT_EQ(Entries().size(), 1u);
   const std::filesystem::path entry = Entries().front();
   EXPECT_EQ(entry.filename().string().substr(0, 30), "org.tezmind.Tezmind.Reminders-");
-  // The computer goes down.
+  // The computer goes down, once the waiter has noted beside the set that the first is shown. A waiter that dies
+  // between the service's answer and that note shows the first again after the restart, rather than risk losing it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return HasNotedProgress(); }, kPatienceMs));
   for (const int process : WaiterProcesses()) {
     kill(process, SIGKILL);
     // Dead, and so no longer holding its lock, once it is a zombie or gone.
@@ -153,6 +161,45 @@ TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
   Schedule({});
   EXPECT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
   EXPECT_THAT(Entries(), testing::IsEmpty());
+}
+
+// The session ends, and its bus with it, but the waiter outlives both; the next log-in has a bus of its own.
+TEST_F(WaiterTest, AWaiterWhoseBusHasGoneLeavesWhatItCouldNotShowToTheNextLogIn) {
+  Schedule({{now, "First", "now"}, {now + 4s, "Second", "soon"}, {now + 48h, "Third", "later"}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, kPatienceMs));
+  const std::filesystem::path entry = Entries().at(0);
+  // Its answer reached the waiter. One that had not would count the first as not shown, and show it again.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return HasNotedProgress(); }, kPatienceMs));
+
+  QDBusConnection::disconnectFromBus("test");
+  daemon.terminate();
+  ASSERT_TRUE(daemon.waitForFinished(kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs)) << "it waits on a bus that is gone";
+  EXPECT_EQ(Entries(), std::vector{entry});
+
+  // The next session's bus is elsewhere. On a slow machine the second may have come before the first bus went.
+  const std::vector<std::string> shownBefore = std::exchange(service.shown, {});
+  const QString address = QString::fromStdString("unix:path=" + (scratch.path / "next-bus").string());
+  daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address", "--address=" + address});
+  ASSERT_TRUE(daemon.waitForReadyRead(kPatienceMs));
+  qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+  auto bus = QDBusConnection::connectToBus(address, "test");
+  ASSERT_TRUE(bus.registerVirtualObject("/org/freedesktop/Notifications", &service));
+  ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
+  RunAsTheDesktopWould(entry);
+  std::vector<std::string> shown;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        shown = shownBefore;
+        shown.insert(shown.end(), service.shown.begin(), service.shown.end());
+        return shown.size() >= 2 && Waiters() == 1;
+      },
+      kPatienceMs));
+  EXPECT_THAT(shown, ElementsAre("First: now", "Second: soon")) << "each is shown once, none is lost";
+
+  Relaunch();
+  Schedule({});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
 }
 
 TEST_F(WaiterTest, ALaterRunReplacesOrCancelsWhatIsPending) {

@@ -128,7 +128,8 @@ TEST(GameSound, EveryClickCountdownAndAnswerIsHeardInOrderAndWhole) {
 
   const std::string streams = player.streams.get();
   EXPECT_THAT(streams, HasSubstr("application.name = \"Tezmind\""));
-  EXPECT_THAT(streams, HasSubstr("application.icon_name = \"tezmind\""));
+  // The name of the installed icons.
+  EXPECT_THAT(streams, HasSubstr("application.icon_name = \"org.tezmind.Tezmind\""));
   EXPECT_THAT(streams, HasSubstr("media.role = \"game\""));
 
   // A click and the answer's sound start together; the sounds of one question end long before the next begins.

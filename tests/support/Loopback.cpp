@@ -46,6 +46,10 @@ bool ServerProcess::Start(const std::vector<std::string>& options) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(output[1], STDOUT_FILENO);
     dup2(log, STDERR_FILENO);
+    if (openFiles) {
+      const rlimit limit{openFiles->first, openFiles->second};
+      setrlimit(RLIMIT_NOFILE, &limit);
+    }
     execv(arguments[0], arguments.data());
     _exit(127);
   }

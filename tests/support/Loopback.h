@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +48,8 @@ class ServerProcess {
 
   const std::filesystem::path directory;
   std::string url;
+  // The soft and hard limits of open files that it starts with, when not those of this process.
+  std::optional<std::pair<rlim_t, rlim_t>> openFiles;
 
  private:
   int End(int signal);

@@ -213,6 +213,30 @@ Color OffscreenWindow::ColorAt(Vec2 worldPoint) {
   return Color::Rgb(color.red(), color.green(), color.blue());
 }
 
+std::string OffscreenWindow::Focused() {
+  Render();
+  const QQuickItem* item = Window::Instance().activeFocusItem();
+  return item && item->activeFocusOnTab() ? item->objectName().toStdString() : "";
+}
+
+std::string OffscreenWindow::FocusRingProblem() {
+  Render();
+  const QQuickItem* item = Window::Instance().activeFocusItem();
+  if (!item || !item->activeFocusOnTab()) return "the focus is on no control";
+  const std::string name = "\"" + item->objectName().toStdString() + "\" (" + item->metaObject()->className() + ")";
+  // A Pressable's ring lies 7 units around it; a field shows the focus in its frame.
+  const bool isField = item->inherits("QQuickTextInput");
+  if (!isField && !(IsPressable(*item) && item->property("visualFocus").toBool())) return name + " draws no ring";
+  const QRectF ring = item->boundingRect().adjusted(-7, -7, 7, 7);
+  for (const QQuickItem* outer = item; outer; outer = outer->parentItem()) {
+    if (outer->opacity() < 0.5) return name + " is faded out";
+    if (outer != item && outer->clip() && !outer->boundingRect().contains(outer->mapRectFromItem(item, ring))) {
+      return name + " has its ring cut by \"" + outer->objectName().toStdString() + "\"";
+    }
+  }
+  return "";
+}
+
 std::vector<std::string> OffscreenWindow::UnboundControls() {
   Render();
   std::vector<std::string> unbound;

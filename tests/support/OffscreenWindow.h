@@ -42,6 +42,10 @@ class OffscreenWindow final : public Lifetime {
   Bounds WorldBoundsOf(std::string_view name, int nth = 0);
   // What is drawn at a point of the world.
   Color ColorAt(Vec2 worldPoint);
+  // The objectName of the control that the keyboard is on, or "" when it is on none.
+  std::string Focused();
+  // Why the control that the keyboard is on does not show it, whole and unhidden: "" when it does.
+  std::string FocusRingProblem();
   // The loaded controls, visible or not, that have no action or one that nothing is bound to.
   std::vector<std::string> UnboundControls();
   // The visible texts that are cut short, spill out of their place, or had to shrink by more than a quarter.

@@ -18,10 +18,13 @@ Item {
     property bool checkable: false
     property bool checked: false
     property int focusPolicy: Qt.TabFocus
+    // The action that Return takes on the screen: it has the focus whenever the screen is on top and the keyboard is on
+    // none of its other controls.
+    property bool mainAction: false
     // Held by the pointer over it, or by Space.
     readonly property bool down: pointer.containsPress || heldByKey
     readonly property bool hovered: hover.hovered
-    // Only the keyboard gives it the focus.
+    // Only the keyboard and the settling of a screen's main action give it the focus.
     readonly property bool visualFocus: activeFocus
     // How much darker the face should be drawn.
     readonly property real shade: down ? 1.1 : hovered ? 1.04 : 1
@@ -72,6 +75,9 @@ Item {
         click()
     }
     onActiveFocusChanged: heldByKey = false
+    onVisibleChanged: if (mainAction) App.offerFocus()
+    onEnabledChanged: if (mainAction) App.offerFocus()
+    Component.onCompleted: if (mainAction) App.offerFocus()
 
     Accessible.role: checkable ? Accessible.CheckBox : Accessible.Button
     Accessible.name: text

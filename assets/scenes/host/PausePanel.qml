@@ -27,6 +27,7 @@ Panel {
         }
         Button {
             objectName: "resume"
+            mainAction: true
             width: parent.width
             sprite: "icon_play"
             term: "training/pause/continue"

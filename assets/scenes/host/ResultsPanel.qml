@@ -115,12 +115,14 @@ Panel {
     MainButton {
         id: next
         objectName: "continueTraining"
+        mainAction: true
         visible: panel.training
         term: "training/pause/continue"
         actionName: "continueTraining"
     }
     MainButton {
         objectName: "continueSingle"
+        mainAction: true
         visible: !panel.training
         term: "training/pause/continue"
         actionName: "closeResults"

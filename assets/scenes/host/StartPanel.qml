@@ -134,5 +134,5 @@ Panel {
         }
     }
 
-    MainButton { id: start; objectName: "startGame"; sprite: "icon_play"; term: "host/play"; actionName: "startGame" }
+    MainButton { id: start; objectName: "startGame"; mainAction: true; sprite: "icon_play"; term: "host/play"; actionName: "startGame" }
 }

@@ -35,7 +35,7 @@ Panel {
     }
 
     PageDots { id: dots; anchors { horizontalCenter: parent.horizontalCenter; bottom: next.top; bottomMargin: 36 } }
-    MainButton { id: next; objectName: "tutorialNext"; term: "host/next"; actionName: "proceed" }
-    MainButton { objectName: "tutorialDone"; term: "controls/close"; actionName: "proceed" }
-    MainButton { objectName: "tutorialStart"; sprite: "icon_play"; term: "host/play"; actionName: "proceed" }
+    MainButton { id: next; objectName: "tutorialNext"; mainAction: true; term: "host/next"; actionName: "proceed" }
+    MainButton { objectName: "tutorialDone"; mainAction: true; term: "controls/close"; actionName: "proceed" }
+    MainButton { objectName: "tutorialStart"; mainAction: true; sprite: "icon_play"; term: "host/play"; actionName: "proceed" }
 }

@@ -9,5 +9,5 @@ Dialog {
     KeyPoint { sprite: "icon_games"; color: Theme.precision; term: "menu/welcome/games" }
     KeyPoint { sprite: "icon_stats"; color: Theme.awareness; term: "menu/welcome/statistics" }
     Item { width: 1; height: 1 }
-    Button { objectName: "closeWelcome"; width: parent.width; term: "menu/welcome/close"; actionName: "closeWelcome" }
+    Button { objectName: "closeWelcome"; mainAction: true; width: parent.width; term: "menu/welcome/close"; actionName: "closeWelcome" }
 }

@@ -83,6 +83,7 @@ Card {
     Button {
         id: start
         objectName: "startButton"
+        mainAction: true
         x: 24
         y: parent.height - height - 24
         width: parent.width - 48

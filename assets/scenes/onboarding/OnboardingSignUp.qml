@@ -38,7 +38,7 @@ Panel {
 
         Heading { width: parent.width; height: 64; size: Theme.titleSize; term: "onboarding/signup/title"; horizontalAlignment: Text.AlignHCenter }
         Label { width: parent.width; bottomPadding: 24; color: Theme.softText; term: "onboarding/signup/lead"; horizontalAlignment: Text.AlignHCenter }
-        Button { objectName: "email"; width: parent.width; sprite: "icon_mail"; term: "onboarding/signup/email"; actionName: "showRegister" }
+        Button { objectName: "email"; mainAction: true; width: parent.width; sprite: "icon_mail"; term: "onboarding/signup/email"; actionName: "showRegister" }
         FacebookButton { actionName: "facebookSignUp" }
         Button { objectName: "later"; width: parent.width; kind: Button.Secondary; term: "onboarding/signup/later"; actionName: "anonymousSignUp" }
         Button { objectName: "logIn"; width: parent.width; kind: Button.Quiet; term: "account/haveaccount"; actionName: "showLogIn" }

@@ -49,7 +49,7 @@ Panel {
             term: "onboarding/welcome/tagline"
             horizontalAlignment: Text.AlignHCenter
         }
-        Button { objectName: "start"; width: parent.width; term: "onboarding/welcome/start"; actionName: "start" }
+        Button { objectName: "start"; mainAction: true; width: parent.width; term: "onboarding/welcome/start"; actionName: "start" }
         Button { objectName: "logIn"; width: parent.width; kind: Button.Secondary; size: Theme.bodySize; term: "account/haveaccount"; actionName: "showLogIn" }
         LegalLinks { width: parent.width }
     }

@@ -8,5 +8,5 @@ FormPanel {
     titleTerm: "account/thanks/title"
     leadTerm: "account/thanks/lead"
 
-    Button { objectName: "done"; width: parent.width; term: "account/thanks/done"; actionName: "back" }
+    Button { objectName: "done"; mainAction: true; width: parent.width; term: "account/thanks/done"; actionName: "back" }
 }

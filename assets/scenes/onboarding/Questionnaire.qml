@@ -39,6 +39,7 @@ Panel {
     MainButton {
         id: next
         objectName: "next"
+        mainAction: true
         term: panel.page === 0 ? "onboarding/intro/next" : "training/pause/continue"
         actionName: "next"
     }

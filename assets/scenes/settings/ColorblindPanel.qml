@@ -39,5 +39,5 @@ Dialog {
             }
         }
     }
-    Button { objectName: "closeColorblind"; width: parent.width; term: "settings/gotit"; actionName: "closeColorblind" }
+    Button { objectName: "closeColorblind"; mainAction: true; width: parent.width; term: "settings/gotit"; actionName: "closeColorblind" }
 }

@@ -76,5 +76,5 @@ Panel {
             actionName: "showExplore"
         }
     }
-    MainButton { id: finish; objectName: "finishDay"; term: "training/pause/continue"; actionName: "finishDay" }
+    MainButton { id: finish; objectName: "finishDay"; mainAction: true; term: "training/pause/continue"; actionName: "finishDay" }
 }

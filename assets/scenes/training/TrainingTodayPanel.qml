@@ -116,12 +116,14 @@ Panel {
     MainButton {
         id: go
         objectName: "trainingGoButton"
+        mainAction: true
         visible: !panel.done
         term: "training/today/go"
         actionName: "trainingNext"
     }
     MainButton {
         objectName: "trainingDoneButton"
+        mainAction: true
         visible: panel.done
         sprite: "icon_star"
         term: "training/today/done"

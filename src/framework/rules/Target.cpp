@@ -12,15 +12,16 @@ using Localisation::Text;
 bool Speaks(std::string_view languageName) { return Localisation::CurrentLanguage().name == languageName; }
 bool SpeaksPortuguese() { return Speaks("Portuguese (Brazil)"); }
 bool SpeaksSpanish() { return Speaks("Español Mexicano"); }
-bool HasGender() { return SpeaksPortuguese() || Speaks("Italian"); }
+// Where the article agrees with the shape's gender. Spanish colours keep one form ("de color ..."), as French ones do.
+bool HasGender() { return SpeaksPortuguese() || SpeaksSpanish() || Speaks("Italian"); }
 
 // The ending of the colour and article terms.
 std::string_view Gender(const Target& target) {
   using enum TezShapeType;
   if (!HasGender()) return "";
   const TezShapeType shape = target.answerShape;
-  const bool feminine = target.kind == Target::ColorOnly || shape == Star || shape == Moon ||
-                        shape == (SpeaksPortuguese() ? Cross : Hourglass);
+  const bool feminine = target.kind == Target::ColorOnly || shape == Star || shape == Moon || shape == Cross ||
+                        (shape == Hourglass && Speaks("Italian"));
   return feminine ? "F" : "M";
 }
 
@@ -61,8 +62,9 @@ std::string Target::Name() const {
   if (IsColorblindDisplayOn()) {
     const char letter = TezColorDataConst::ColorBlindLetter(answerColor);
     // As the colour word would stand: after the shape, but for English.
+    if (SpeaksSpanish()) return shape + '-' + letter;
     if (HasGender() || Speaks("French")) return shape + ' ' + letter;
-    return SpeaksSpanish() ? shape + '-' + letter : letter + ('-' + shape);
+    return letter + ('-' + shape);
   }
   const std::string color = Text(fmt::format("instructions/colors/{}{}", EnumName(answerColor), Gender(*this)));
   const bool shapeFirst = HasGender() || SpeaksSpanish() || Speaks("French");
@@ -70,7 +72,11 @@ std::string Target::Name() const {
 }
 
 std::string Target::Article() const {
-  return HasGender() ? Text(fmt::format("instructions/article/the{}", Gender(*this))) + ' ' : "";
+  if (!HasGender()) return "";
+  const std::string_view gender = Gender(*this);
+  // Italian says "gli esagoni" but "i cerchi"; "MV" is the masculine before a vowel.
+  const bool beforeVowel = gender == "M" && std::string_view("aeiou").find(Name().front()) != std::string_view::npos;
+  return Text(fmt::format("instructions/article/the{}", beforeVowel ? "MV" : gender)) + ' ';
 }
 
 }  // namespace tez

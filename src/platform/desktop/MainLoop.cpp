@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "platform/desktop/DesktopEntry.h"
 #include "platform/desktop/EndSignals.h"
+#include "platform/device/DesktopEntry.h"
 #include "platform/qt/Artwork.h"
 #include "platform/qt/FrameDriver.h"
 #include "platform/qt/RendererChoice.h"

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "platform/desktop/DesktopEntry.h"
+#include "platform/device/DesktopEntry.h"
 
 namespace tez::ReminderAutostart {
 namespace {

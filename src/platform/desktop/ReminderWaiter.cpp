@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/desktop/DesktopEntry.h"
 #include "platform/desktop/ReminderAutostart.h"
 #include "platform/desktop/ReminderFile.h"
+#include "platform/device/DesktopEntry.h"
 
 namespace tez {
 namespace {
@@ -25,20 +25,47 @@ namespace {
 // Timers stand still while the computer sleeps, so the calendar is read again this often.
 constexpr std::chrono::milliseconds kLongestNap = std::chrono::minutes(1);
 
-void Show(const Notification& notification) {
-  constexpr const char* kService = "org.freedesktop.Notifications";
-  constexpr uint kReplacesNone = 0;
-  constexpr int kDefaultTimeout = -1;
-  auto call = QDBusMessage::createMethodCall(kService, "/org/freedesktop/Notifications", kService, "Notify");
-  call << QString("Tezmind") << kReplacesNone << QString(kDesktopId) << QString::fromStdString(notification.title)
-       << QString::fromStdString(notification.text).toHtmlEscaped() << QStringList()
-       << QVariantMap{{"desktop-entry", QString(kDesktopId)}, {"sound-name", "message-new-instant"}} << kDefaultTimeout;
+// The session bus that the waiter was started in. A bus that has gone (the session that started the waiter has ended,
+// and the waiter outlived it) is tried once more at its address, where a restarted bus would be.
+class SessionBus {
+ public:
+  SessionBus() { Connect(); }
+  SessionBus(const SessionBus&) = delete;
+  ~SessionBus() { QDBusConnection::disconnectFromBus(kName); }
 
-  // A fresh connection each time, since the bus may have been restarted in the days between two reminders.
-  constexpr const char* kConnection = "reminder";
-  QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnection).call(call);
-  QDBusConnection::disconnectFromBus(kConnection);
-}
+  bool IsThere() {
+    if (!bus.isConnected()) Connect();
+    return bus.isConnected();
+  }
+
+  // Whether the desktop took the notification.
+  bool Show(const Notification& notification) {
+    constexpr const char* kService = "org.freedesktop.Notifications";
+    constexpr uint kReplacesNone = 0;
+    constexpr int kDefaultTimeout = -1;
+    auto call = QDBusMessage::createMethodCall(kService, "/org/freedesktop/Notifications", kService, "Notify");
+    call << QString("Tezmind") << kReplacesNone << QString(kDesktopId) << QString::fromStdString(notification.title)
+         << QString::fromStdString(notification.text).toHtmlEscaped() << QStringList()
+         << QVariantMap{{"desktop-entry", QString(kDesktopId)}, {"sound-name", "message-new-instant"}}
+         << kDefaultTimeout;
+    return IsThere() && bus.call(call).type() == QDBusMessage::ReplyMessage;
+  }
+
+  // Ends the nap when the bus goes away.
+  void WakeOnLoss(QEventLoop& nap) {
+    bus.connect({}, "/org/freedesktop/DBus/Local", "org.freedesktop.DBus.Local", "Disconnected", &nap, SLOT(quit()));
+  }
+
+ private:
+  static constexpr const char* kName = "reminders";
+
+  void Connect() {
+    QDBusConnection::disconnectFromBus(kName);
+    bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kName);
+  }
+
+  QDBusConnection bus{kName};
+};
 
 // Held until the process ends, so that two waiters started on one set (the game's, and the autostart's after a log-out
 // that left the first running) show it once.
@@ -85,6 +112,8 @@ WaitOutcome WaitForReminders(const std::string& file, const std::string& autosta
   if (const auto shown = ShownUntil(path)) std::erase_if(*pending, [&](const auto& it) { return it.when <= *shown; });
 
   QEventLoop nap;
+  SessionBus bus;
+  bus.WakeOnLoss(nap);
   QTimer alarm;
   // The folder, since a rewrite replaces the file, and the game deletes the folder with it.
   QFileSystemWatcher watcher({QFileInfo(path).absolutePath()});
@@ -93,6 +122,8 @@ WaitOutcome WaitForReminders(const std::string& file, const std::string& autosta
 
   const Clock clock(std::nullopt);
   while (!pending->empty() && QFile::exists(path)) {
+    // Its session is over: the next log-in's waiter takes the set from where this one came.
+    if (!bus.IsThere()) return WaitOutcome::HandedOver;
     const UtcTime now = clock.UtcNow();
     const auto firstLater = std::ranges::upper_bound(*pending, now, {}, &Notification::when);
     if (firstLater == pending->begin()) {
@@ -102,7 +133,13 @@ WaitOutcome WaitForReminders(const std::string& file, const std::string& autosta
     }
     // Several are due after a long sleep, and one is enough.
     const UtcTime shown = std::prev(firstLater)->when;
-    Show(*std::prev(firstLater));
+    if (!bus.Show(*std::prev(firstLater))) {
+      if (!bus.IsThere()) return WaitOutcome::HandedOver;
+      // The bus is there, but the desktop's notification service did not answer: the next nap tries again.
+      alarm.start(kLongestNap);
+      nap.exec();
+      continue;
+    }
     pending->erase(pending->begin(), firstLater);
     if (!pending->empty()) NoteShown(path, shown);
   }

@@ -4,7 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
-#include "platform/desktop/DesktopEntry.h"
+#include "platform/device/DesktopEntry.h"
 #include "platform/qt/Window.h"
 #include "platform/scene/EngineLog.h"
 #include "platform/ui/Application.h"

@@ -136,10 +136,14 @@ Window::Window() : bridge(new AppBridge), world(new WorldItem(contentItem())) {
   LayOut();
 
   Alerts::Instance().changed.Connect(*this, [this] { ShowAlerts(); });
+  const auto unsettle = [this] { focusUnsettled = true; };
+  connect(bridge, &AppBridge::focusOffered, this, unsettle);
+  connect(this, &QQuickWindow::activeFocusItemChanged, this, unsettle);
   Engine::Current().frameEnded.Connect(*this, [this] {
     incubator.Incubate();
     world->Refresh();
     ShowAlerts();
+    if (focusUnsettled) SettleFocus();
   });
 }
 
@@ -200,6 +204,18 @@ void Window::ShowAlerts() {
   if (!alertDialog && Alerts::Instance().Current()) alertDialog = std::make_unique<AlertDialog>();
 }
 
+// Where the keyboard is on none of the controls that it can reach, as when a screen has just opened over another or the
+// control that had the focus has gone, the focus goes to the main action of the screen on top: Return takes it.
+void Window::SettleFocus() {
+  focusUnsettled = false;
+  QList<QQuickItem*> stops;
+  CollectTabStops(*canvas, stops);
+  if (stops.contains(activeFocusItem())) return;
+  const auto main =
+      std::ranges::find_if(stops, [](const QQuickItem* stop) { return stop->property("mainAction").toBool(); });
+  if (main != stops.end()) (*main)->forceActiveFocus(Qt::OtherFocusReason);
+}
+
 bool Window::event(QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
     return DeliverPress(static_cast<QInputEvent&>(*event));
@@ -228,6 +244,8 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::keyPressEvent(QKeyEvent* event) {
   if (IsBackKey(*event)) return;
+  // Before the frame's end, for a key pressed as a screen opens.
+  if (focusUnsettled) SettleFocus();
   QList<QQuickItem*> stops;
   CollectTabStops(*canvas, stops);
   const qsizetype current = stops.indexOf(activeFocusItem());

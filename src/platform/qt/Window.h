@@ -61,6 +61,7 @@ class Window final : public QQuickWindow, public Lifetime {
   bool DeliverPress(QInputEvent& press);
   void LayOut();
   void ShowAlerts();
+  void SettleFocus();
 
   QQmlEngine qml;
   FrameIncubator incubator;
@@ -68,6 +69,8 @@ class Window final : public QQuickWindow, public Lifetime {
   WorldItem* world;
   QQuickItem* canvas = nullptr;
   std::unique_ptr<AlertDialog> alertDialog;
+  // Whether the screens or the focus have changed since the focus was last settled.
+  bool focusUnsettled = false;
 };
 
 }  // namespace tez

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/device/Audio.h"
+#include "platform/device/DesktopEntry.h"
 #include "platform/sound/SoundDevice.h"
 
 namespace tez {
@@ -21,9 +22,9 @@ constexpr auto kLastRetry = 8s;
 }  // namespace
 
 Speaker::Speaker() {
-  // The mixer of the desktop shows our icon by this. The sound server's library reads it from nowhere but the
+  // The mixer of the desktop shows our installed icon by this. The sound server's library reads it from nowhere but the
   // environment, so it is set here, before our thread starts, and left to what the user set.
-  setenv("PULSE_PROP_application.icon_name", "tezmind", 0);
+  setenv("PULSE_PROP_application.icon_name", kDesktopId, 0);
   setenv("PULSE_PROP_media.role", "game", 0);
   // So is how much the server holds ahead of the output, which SDL would tie to the length of its own buffer.
   setenv("PULSE_LATENCY_MSEC", std::to_string(SoundDevice::kAheadMs).c_str(), 0);

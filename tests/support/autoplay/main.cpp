@@ -9,6 +9,7 @@
 
 #include "framework/GameManager.h"
 #include "platform/device/Localisation.h"
+#include "service/CommandLine.h"
 #include "support/autoplay/GameRun.h"
 #include "support/autoplay/Photographer.h"
 
@@ -145,11 +146,10 @@ int main(int argc, char** argv) {
   app.add_flag("--trace", options.trace, "Also print what is on the screen whenever input opens");
   app.add_option("--shots", options.shots, "Save pictures of the real screen in this directory");
 
+  // A lost game ends with 1, so that a wrong command line ends with 2.
+  if (const auto status = tez::ParseCommandLine(app, argc, argv)) return *status == 0 ? 0 : 2;
   try {
-    app.parse(argc, argv);
     return tez::PlayAll(options) ? 0 : 1;
-  } catch (const CLI::Success& help) {
-    return app.exit(help);
   } catch (const std::exception& error) {
     fmt::print(stderr, "tezmind-autoplay: {}\n", error.what());
     return 2;

@@ -3,7 +3,10 @@
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,10 +14,13 @@
 #include <barrier>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "../ConnectFrom.h"
 #include "Figures.h"
 
 namespace tez {
@@ -51,6 +57,7 @@ class Server {
     close(output[0]);
     if (!greeting.starts_with("Listening on ")) throw std::runtime_error(program + " did not start");
     url = greeting.substr(greeting.rfind(' ') + 1);
+    port = std::stoi(url.substr(url.rfind(':') + 1));
   }
   Server(const Server&) = delete;
   ~Server() {
@@ -58,7 +65,19 @@ class Server {
     waitpid(process, nullptr, 0);
   }
 
+  // In megabytes: what it holds now, or the most it has held since ForgetPeak.
+  double Memory(const char* field = "VmRSS:") const {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(field)) return std::stod(line.substr(std::string_view(field).size())) / 1024;
+    }
+    throw std::runtime_error("the server's memory cannot be read");
+  }
+  double PeakMemory() const { return Memory("VmHWM:"); }
+  void ForgetPeak() const { std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5"; }
+
   std::string url;
+  int port = 0;
 
  private:
   pid_t process = 0;
@@ -79,6 +98,22 @@ class Player {
   }
 
   void SignUp() { Authenticate(true); }
+  const std::string& Session() const { return session; }
+  // A connection of its own for every request, as a player whose last one has been closed.
+  void OpenAFreshConnectionEachTime() {
+    curl_easy_setopt(transfer.get(), CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(transfer.get(), CURLOPT_FORBID_REUSE, 1L);
+  }
+
+  // Nearly all that an account may hold, in four entities.
+  void Fill() {
+    for (int i = 0; i < 4; ++i) {
+      Post("entity/store", {{"entityId", fmt::format("big{}", i)},
+                            {"entityType", "Scores"},
+                            {"version", 0},
+                            {"data", {{"rows", std::string(120 << 10, 'x')}}}});
+    }
+  }
   void SignIn() { Authenticate(false); }
 
   void Store() {
@@ -167,11 +202,169 @@ void Measure(std::string_view name, std::vector<std::unique_ptr<Player>>& player
   Report(prefix + "_p99", Percentile(all, 99), "ms");
 }
 
+int Connect(const std::string& from, int port) { return ConnectFrom(from.c_str(), port); }
+
+void SendAll(int socket, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t sent = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+    if (sent <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(sent));
+  }
+}
+
+std::string PostText(const std::string& operation, const std::string& body, const std::string& session = "") {
+  return fmt::format(
+      "POST /v1/{} HTTP/1.1\r\nHost: tezmind\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", operation,
+      session, body.size(), body);
+}
+
+// Reads until the server closes the connection, or `enough` bytes, pausing between pieces as a slow reader does.
+void ReadSlowly(int socket, std::size_t enough, std::chrono::milliseconds pause) {
+  char piece[16 << 10];
+  for (std::size_t got = 0; got < enough;) {
+    pollfd watched{.fd = socket, .events = POLLIN};
+    if (poll(&watched, 1, 10'000) != 1) return;
+    const ssize_t more = recv(socket, piece, sizeof piece, 0);
+    if (more <= 0) return;
+    got += static_cast<std::size_t>(more);
+    std::this_thread::sleep_for(pause);
+  }
+}
+
+// Kept-alive connections from many addresses, each sending a cheap request every 8 s and reading its answer, and
+// opening again when the server closes it: what it takes to fill the server's cap.
+class Holders {
+ public:
+  Holders(int port, int addresses, int each) : port(port) {
+    for (int address = 0; address < addresses; ++address) {
+      for (int i = 0; i < each; ++i) held.push_back({fmt::format("127.0.3.{}", address + 1), -1});
+    }
+    for (auto& [from, socket] : held) Open(from, socket);
+    thread = std::jthread([this](const std::stop_token& stop) { Hold(stop); });
+  }
+
+ private:
+  void Open(const std::string& from, int& socket) {
+    if (socket >= 0) close(socket);
+    socket = Connect(from, port);
+    if (socket >= 0) SendAll(socket, kCheap);
+  }
+
+  void Hold(const std::stop_token& stop) {
+    auto nextRound = Now() + std::chrono::seconds(8);
+    std::vector<pollfd> watched(held.size());
+    while (!stop.stop_requested()) {
+      for (std::size_t i = 0; i < held.size(); ++i) watched[i] = {.fd = held[i].second, .events = POLLIN};
+      poll(watched.data(), watched.size(), 50);
+      char answer[4096];
+      for (std::size_t i = 0; i < held.size(); ++i) {
+        if (watched[i].revents == 0) continue;
+        if (recv(held[i].second, answer, sizeof answer, MSG_DONTWAIT) <= 0) Open(held[i].first, held[i].second);
+      }
+      if (Now() >= nextRound) {
+        for (auto& [from, socket] : held) SendAll(socket, kCheap);
+        nextRound = Now() + std::chrono::seconds(8);
+      }
+    }
+    for (auto& [from, socket] : held) close(socket);
+  }
+
+  static constexpr std::string_view kCheap = "GET /nothing HTTP/1.1\r\nHost: tezmind\r\n\r\n";
+  const int port;
+  std::vector<std::pair<std::string, int>> held;
+  std::jthread thread;
+};
+
+// The player's sign-ins and stores behind 1,000 held connections from 40 addresses.
+void MeasureBehindHeldConnections(const Server& server, Player& player, std::chrono::seconds stretch) {
+  server.ForgetPeak();
+  const Holders holders(server.port, 40, 25);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  player.OpenAFreshConnectionEachTime();
+  std::vector<double> signIns, stores;
+  const Instant end = Now() + stretch;
+  while (Now() < end) {
+    Instant begun = Now();
+    player.SignIn();
+    signIns.push_back(MillisecondsSince(begun));
+    begun = Now();
+    player.Store();
+    stores.push_back(MillisecondsSince(begun));
+  }
+  Report("held_1000_sign_in_p99", Percentile(signIns, 99), "ms");
+  Report("held_1000_entity_store_p99", Percentile(stores, 99), "ms");
+  Report("held_1000_peak_rss", server.PeakMemory(), "MB");
+}
+
+// Runs `flood` and reports the most memory that the server held meanwhile.
+template <class Flood>
+void MeasurePeak(const Server& server, std::string_view name, Flood flood) {
+  server.ForgetPeak();
+  flood();
+  Report(fmt::format("flood_{}_peak_rss", name), server.PeakMemory(), "MB");
+}
+
+// From 10 addresses at once, 30 connections each: every one sends `body` to an operation that needs a session, and
+// reads the refusal.
+void FloodWith(const Server& server, const std::string& body) {
+  const std::string request = PostText("user/state", body);
+  std::vector<std::future<void>> senders;
+  for (int address = 0; address < 10; ++address) {
+    senders.push_back(std::async(std::launch::async, [&, address] {
+      std::vector<int> sockets;
+      for (int i = 0; i < 30; ++i) {
+        sockets.push_back(Connect(fmt::format("127.0.4.{}", address + 1), server.port));
+        SendAll(sockets.back(), request);
+      }
+      for (const int socket : sockets) {
+        ReadSlowly(socket, 1, std::chrono::milliseconds(0));
+        close(socket);
+      }
+    }));
+  }
+  for (auto& sender : senders) sender.get();
+}
+
+// 16 slow readers ask for the state of an account that holds all it may, again and again; 16 more ask and read
+// nothing.
+void FloodWithSlowReaders(const Server& server, const std::string& session, std::chrono::seconds stretch) {
+  const std::string request = PostText("user/state", "{}", session);
+  std::vector<int> silent;
+  for (int i = 0; i < 16; ++i) {
+    silent.push_back(Connect("127.0.5.1", server.port));
+    SendAll(silent.back(), request);
+  }
+  const Instant end = Now() + stretch;
+  std::vector<std::future<void>> readers;
+  for (int i = 0; i < 16; ++i) {
+    readers.push_back(std::async(std::launch::async, [&, i] {
+      while (Now() < end) {
+        const int socket = Connect(fmt::format("127.0.5.{}", 2 + i), server.port);
+        SendAll(socket, request);
+        ReadSlowly(socket, 512 << 10, std::chrono::milliseconds(5));
+        close(socket);
+      }
+    }));
+  }
+  for (auto& reader : readers) reader.get();
+  for (const int socket : silent) close(socket);
+}
+
+// A connection for every one of the cap, and a few more, from `holders`.
+void AllowDescriptors() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 int Run(int argc, char** argv) {
   CLI::App command(
       "Measures tezmind-server on loopback and prints lines of 'name value unit': sign-ins and entity stores per "
       "second, with the median and 99th percentile of their latency, at 1, 16 and 64 players at once. Each player "
-      "has an account and an address of its own. It takes about half a minute.",
+      "has an account and an address of its own. Then one player's 99th percentile behind 1,000 held connections from "
+      "40 addresses, and the server's peak memory under floods of held connections, deep JSON, crowded JSON and slow "
+      "readers, and what it holds once they are over. It takes about a minute.",
       "tezmind-server-bench");
   std::string program = TEZ_SERVER_PROGRAM;
   int seconds = 3;
@@ -210,6 +403,21 @@ int Run(int argc, char** argv) {
     Measure("entity_store", players, std::chrono::seconds(seconds), &Player::Store);
     std::ranges::move(players, everyone.begin());
   }
+
+  AllowDescriptors();
+  MeasureBehindHeldConnections(server, *everyone.front(), std::chrono::seconds(seconds));
+  MeasurePeak(server, "deep_json", [&] { FloodWith(server, std::string(1 << 20, '[')); });
+  MeasurePeak(server, "crowded_json", [&] {
+    std::string crowd = "{\"a\":[";
+    while (crowd.size() < (1 << 20) - 8) crowd += "[],";
+    FloodWith(server, crowd + "[]]}");
+  });
+  Player& owner = *everyone.back();
+  owner.Fill();
+  MeasurePeak(server, "slow_readers",
+              [&] { FloodWithSlowReaders(server, owner.Session(), std::chrono::seconds(seconds)); });
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  Report("idle_rss_after_floods", server.Memory(), "MB");
   return EXIT_SUCCESS;
 }
 

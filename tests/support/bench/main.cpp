@@ -9,6 +9,7 @@
 
 #include "core/CustomDebug.h"
 #include "core/Heap.h"
+#include "service/CommandLine.h"
 #include "support/bench/Measurements.h"
 #include "support/bench/YearOfPlay.h"
 
@@ -67,11 +68,7 @@ int Run(int argc, char** argv) {
   command.add_option("line", wanted, "Measure only these")->check(CLI::IsMember(names).description(""));
   command.add_option("--measure-in", dataDir)->group("");
   command.footer(footer);
-  try {
-    command.parse(argc, argv);
-  } catch (const CLI::CallForHelp& help) {
-    return command.exit(help);
-  }
+  if (const auto status = ParseCommandLine(command, argc, argv)) return *status;
 
   if (!dataDir.empty()) {
     std::ranges::find(kLines, wanted.front(), &Line::name)->measure(dataDir);

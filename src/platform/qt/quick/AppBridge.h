@@ -15,9 +15,12 @@ class AppBridge : public QObject {
 
   Q_INVOKABLE QString text(const QString& term) const;
   Q_INVOKABLE void trigger(QQuickItem* control, const QString& action, int argument) const;
+  // A screen's main action has come or gone: the window puts the focus on the main action of the screen on top.
+  Q_INVOKABLE void offerFocus() { Q_EMIT focusOffered(); }
 
  Q_SIGNALS:
   void scaleChanged();
+  void focusOffered();
 
  private:
   double scale = 1;

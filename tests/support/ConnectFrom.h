@@ -1,0 +1,26 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace tez {
+
+// A plain connection from that loopback address to the port on 127.0.0.1, or -1.
+inline int ConnectFrom(const char* from, int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET};
+  inet_pton(AF_INET, from, &address.sin_addr);
+  sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, "127.0.0.1", &target.sin_addr);
+  if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      connect(socket, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+    close(socket);
+    return -1;
+  }
+  return socket;
+}
+
+}  // namespace tez
