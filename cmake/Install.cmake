@@ -1,6 +1,6 @@
 include(GNUInstallDirs)
 
-# The desktop id; src/platform/qt/DesktopEntry.h names it to the desktop.
+# The desktop id; src/platform/device/DesktopEntry.h names it to the desktop.
 set(TEZ_DESKTOP_ID org.tezmind.Tezmind)
 set(TEZ_HOMEPAGE_URL "" CACHE STRING "Where the game is published, with the pictures of docs/images below it")
 set(TEZ_UPDATE_CONTACT "" CACHE STRING "Whom the publishers of software catalogues write to about the metainfo")

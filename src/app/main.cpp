@@ -9,20 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "core/Heap.h"
 #include "data/database/DataServer.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/DisplayCheck.h"
+#include "platform/desktop/MainLoop.h"
+#include "platform/desktop/RunningInstance.h"
+#include "platform/desktop/WaylandSeat.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/Localisation.h"
 #include "platform/device/SiteSettings.h"
 #include "platform/online/Http.h"
-#include "platform/qt/Desktop.h"
-#include "platform/qt/DisplayCheck.h"
 #include "platform/qt/FontConfigReadAhead.h"
-#include "platform/qt/MainLoop.h"
-#include "platform/qt/RunningInstance.h"
-#include "platform/qt/Speaker.h"
-#include "platform/qt/WaylandSeat.h"
 #include "platform/scene/Engine.h"
+#include "platform/sound/Speaker.h"
 #include "service/CommandLine.h"
+#include "shell/startup/MenuFiles.h"
 
 #ifdef TEZ_DEBUG_BUILD
 #include "devtools/testing/DeveloperLaunch.h"
@@ -94,15 +96,14 @@ int Play(const Options& options, char** argv) {
 #ifdef TEZ_DEBUG_BUILD
   options.developer.Apply();
 #endif
-  // The menu's views, which a known player sees first, in the order that they are made.
-  return RunMainLoop(engine, {"TezRoot", "GameHost", "MenuTabs", "TrainingScreens", "ColourWordScreens",
-                              "AccountScreens", "SettingsScreens", "AboutScreens", "MainTab"});
+  return RunMainLoop(engine, kMenuFiles);
 }
 
 }  // namespace
 }  // namespace tez
 
 int main(int argc, char** argv) {
+  tez::KeepHeapCompact();
   // What libraries read from the environment, set before any thread starts and may read it.
   tez::Speaker::SetEnvironment();
   tez::AvoidTextInputWithoutSeat();

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
-#include "platform/qt/ReminderWaiter.h"
+#include "platform/desktop/ReminderWaiter.h"
 #include "service/CommandLine.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/qt/EndSignals.h"
+#include "platform/desktop/EndSignals.h"
 
 namespace tez {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "data/account/AuthManager.h"
 #include "data/models/TezGame.h"
-#include "platform/qt/RunningInstance.h"
+#include "platform/desktop/RunningInstance.h"
 #include "support/Sandbox.h"
 
 namespace tez {

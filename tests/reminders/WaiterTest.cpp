@@ -11,7 +11,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "platform/qt/DesktopReminders.h"
+#include "platform/desktop/DesktopReminders.h"
 #include "support/Sandbox.h"
 
 namespace tez {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "platform/qt/DesktopKeyboard.h"
+#include "platform/desktop/DesktopKeyboard.h"
 #include "shell/device/CameraAspectRatio.h"
 #include "shell/device/ForceOrientation.h"
 #include "shell/device/HideAndroid.h"

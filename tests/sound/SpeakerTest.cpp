@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/device/Audio.h"
-#include "platform/qt/Speaker.h"
+#include "platform/sound/Speaker.h"
 #include "support/Sandbox.h"
 #include "support/sound/PrivatePulse.h"
 #include "support/sound/SoundMatch.h"

@@ -55,21 +55,15 @@ LocalDatabase::LocalDatabase(std::string_view fileName, const std::string& schem
     : path(Engine::Current().dataDir / fileName) {
   if (opening == Opening::Ahead) {
     deferTelling = true;
-    this->opening = std::thread([this, schema] {
-      try {
-        OpenOrRecover(schema);
-      } catch (...) {
-        failure = std::current_exception();
-      }
-    });
+    this->opening = Ahead<>([this, schema] { OpenOrRecover(schema); });
   } else {
     OpenOrRecover(schema);
   }
 }
 
 LocalDatabase::~LocalDatabase() {
-  if (!opening.joinable()) return;
-  opening.join();
+  if (!opening.Started()) return;
+  opening.Wait();
   // Never used: there is no one left to tell but the log.
   for (const Problem& problem : untold)
     EngineLog::Write(LogLevel::Error, problem.where.string() + ": " + problem.reason);
@@ -84,14 +78,14 @@ void LocalDatabase::OpenOrRecover(const std::string& schema) {
 }
 
 void LocalDatabase::AwaitOpening() {
-  std::call_once(opened, [this] {
-    if (!opening.joinable()) return;
-    opening.join();
+  if (!opening.Started()) return;
+  std::call_once(told, [this] {
+    opening.Wait();
     deferTelling = false;
     for (const Problem& problem : std::exchange(untold, {})) TellPlayer(problem.problem, problem.where, problem.reason);
   });
-  // What made opening fail altogether fails the first use, as it would have failed the constructor.
-  if (failure) std::rethrow_exception(failure);
+  // What made opening fail altogether fails every use, as it would have failed the constructor.
+  opening.Get();
 }
 
 void LocalDatabase::Tell(StorageProblem problem, const fs::path& where, const std::string& reason) {

@@ -7,10 +7,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "platform/device/StorageProblem.h"
+#include "platform/scene/Ahead.h"
 
 namespace SQLite {
 class Database;
@@ -61,9 +61,8 @@ class LocalDatabase {
   // While the file opens ahead: the problems that its first use tells.
   std::vector<Problem> untold;
   bool deferTelling = false;
-  std::exception_ptr failure;
-  std::once_flag opened;
-  std::thread opening;
+  std::once_flag told;
+  Ahead<> opening;
 };
 
 }  // namespace tez

@@ -3,11 +3,11 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
-#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Resources.h"
+#include "platform/scene/Ahead.h"
 #include "platform/scene/EngineLog.h"
 #include "platform/scene/Global.h"
 
@@ -39,15 +39,12 @@ Table LoadTable() {
   return table;
 }
 
-std::future<Table>& ReadingAhead() {
-  static std::future<Table> reading;
+Ahead<Table>& Reading() {
+  static Ahead<Table> reading = Ahead<Table>::AtFirstUse(LoadTable);
   return reading;
 }
 
-const Table& AllTexts() {
-  static const Table table = ReadingAhead().valid() ? ReadingAhead().get() : LoadTable();
-  return table;
-}
+const Table& AllTexts() { return Reading().Get(); }
 
 void Fill(std::string& text, std::string_view key, std::string_view value) {
   const std::string placeholder = "{[" + std::string(key) + "]}";
@@ -91,7 +88,7 @@ std::string Text(std::string_view term, Parameters parameters) {
   return text;
 }
 
-void ReadAhead() { ReadingAhead() = std::async(std::launch::async, LoadTable); }
+void ReadAhead() { Reading() = Ahead<Table>(LoadTable); }
 
 std::vector<std::string> Terms() {
   std::vector<std::string> terms;

@@ -2,47 +2,25 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <condition_variable>
-#include <mutex>
+#include "platform/scene/Ahead.h"
 
 namespace tez {
 namespace {
 
-struct Reading {
-  std::mutex mutex;
-  std::condition_variable done;
-  bool underWay = false;
-};
-
-Reading& State() {
-  static Reading reading;
+// Made and waited for on the main thread.
+Ahead<>& Reading() {
+  static Ahead<> reading;
   return reading;
-}
-
-void Read() {
-  FcInit();
-  Reading& state = State();
-  const std::scoped_lock lock(state.mutex);
-  state.underWay = false;
-  state.done.notify_all();
 }
 
 }  // namespace
 
 FontConfigReadAhead::FontConfigReadAhead() {
-  {
-    const std::scoped_lock lock(State().mutex);
-    State().underWay = true;
-  }
-  reading = std::thread(Read);
+  Reading() = Ahead<>([] { FcInit(); });
 }
 
-FontConfigReadAhead::~FontConfigReadAhead() { reading.join(); }
+FontConfigReadAhead::~FontConfigReadAhead() { Reading() = {}; }
 
-void FontConfigReadAhead::Wait() {
-  Reading& state = State();
-  std::unique_lock lock(state.mutex);
-  state.done.wait(lock, [&] { return !state.underWay; });
-}
+void FontConfigReadAhead::Wait() { Reading().Wait(); }
 
 }  // namespace tez

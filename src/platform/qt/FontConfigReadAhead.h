@@ -1,7 +1,5 @@
 #pragma once
 
-#include <thread>
-
 namespace tez {
 
 // Fontconfig reads its configuration, a few dozen XML files, once for the whole process, and the first text to be
@@ -16,9 +14,6 @@ class FontConfigReadAhead final {
 
   // Until a read-ahead that is under way has read the configuration; at once when there is none.
   static void Wait();
-
- private:
-  std::thread reading;
 };
 
 }  // namespace tez

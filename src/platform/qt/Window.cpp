@@ -1,6 +1,5 @@
 #include "platform/qt/Window.h"
 
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlProperty>
@@ -15,6 +14,7 @@
 #include "platform/qt/ArrivalTime.h"
 #include "platform/qt/Artwork.h"
 #include "platform/qt/FontConfigReadAhead.h"
+#include "platform/qt/MenuFaces.h"
 #include "platform/qt/RoundedBox.h"
 #include "platform/qt/WorldItem.h"
 #include "platform/qt/quick/AppBridge.h"
@@ -77,32 +77,6 @@ void CollectTabStops(QQuickItem& item, QList<QQuickItem*>& stops) {
   QList<QQuickItem*> children = item.childItems();
   std::ranges::stable_sort(children, {}, &QQuickItem::z);
   for (QQuickItem* child : children) CollectTabStops(*child, stops);
-}
-
-// Opens the faces that the menu's first picture lays out, at the default size in English: its headings, captions and
-// labels, and the sizes that its fitted texts try on their way to a fit. Qt keeps them per thread, for the thread that
-// lays out the texts, and opening one asks fontconfig for its rendering settings.
-void OpenMenuFaces(const QFont& font) {
-  struct Face {
-    const char* family;
-    QFont::Weight weight;
-    int pixelSize;
-  };
-  static constexpr Face kFaces[] = {
-      {kFontFamily, QFont::Bold, 46},          {kFontFamily, QFont::Bold, 32},
-      {kFontFamily, QFont::Bold, 30},          {kFontFamily, QFont::Bold, 26},
-      {kFontFamily, QFont::Bold, 25},          {kFontFamily, QFont::Bold, 22},
-      {kFontFamily, QFont::Bold, 21},          {kFontFamily, QFont::Bold, 20},
-      {kFontFamily, QFont::Bold, 19},          {kFontFamily, QFont::Normal, 16},
-      {"Quicksand Medium", QFont::Normal, 21}, {"Quicksand Medium", QFont::Normal, 19},
-  };
-  for (const Face& face : kFaces) {
-    QFont opened = font;
-    opened.setFamily(face.family);
-    opened.setWeight(face.weight);
-    opened.setPixelSize(face.pixelSize);
-    [[maybe_unused]] const qreal height = QFontMetricsF(opened).height();
-  }
 }
 
 bool IsBackKey(const QKeyEvent& event) { return event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back; }
@@ -207,6 +181,7 @@ Window::~Window() {
 }
 
 QQuickItem& Window::Load(std::string_view file, QQuickItem* slot) {
+  loading.Emit(file);
   return *Create(QString::fromUtf8(file.data(), qsizetype(file.size())), slot ? *slot : *canvas);
 }
 

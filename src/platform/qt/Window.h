@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/scene/Lifetime.h"
+#include "platform/scene/Signal.h"
 
 namespace tez {
 
@@ -45,6 +46,9 @@ class Window final : public QQuickWindow, public Lifetime {
   WorldItem& World() const { return *world; }
   // Makes at once what the views were making ahead of need.
   void FinishRowsAhead() { incubator.Finish(); }
+
+  // Each file that Load makes, as it begins to make it.
+  Signal<std::string_view> loading;
 
  protected:
   bool event(QEvent* event) override;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "catalogue/TezGameType.h"
-#include "platform/qt/Desktop.h"
-#include "platform/qt/Speaker.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/sound/Speaker.h"
 #include "support/OffscreenWindow.h"
 #include "support/Sandbox.h"
 

@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "platform/device/Audio.h"
-#include "platform/qt/SoundDevice.h"
-#include "platform/qt/Speaker.h"
 #include "platform/scene/Engine.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/sound/Speaker.h"
 #include "support/bench/Figures.h"
 #include "support/bench/Measurements.h"
 #include "support/sound/PrivatePulse.h"

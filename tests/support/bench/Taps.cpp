@@ -7,7 +7,7 @@
 #include "catalogue/TezEvent.h"
 #include "data/training/TrainingDataManager.h"
 #include "framework/GameManager.h"
-#include "platform/qt/MainLoop.h"
+#include "platform/desktop/MainLoop.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WorldItem.h"
 #include "platform/ui/Application.h"

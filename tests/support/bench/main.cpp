@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/CustomDebug.h"
+#include "core/Heap.h"
 #include "service/CommandLine.h"
 #include "support/bench/Measurements.h"
 #include "support/bench/YearOfPlay.h"
@@ -92,6 +93,8 @@ int Run(int argc, char** argv) {
 }  // namespace tez
 
 int main(int argc, char** argv) {
+  // The lines that run the game in this program measure it as its own main sets it up.
+  tez::KeepHeapCompact();
   try {
     return tez::Run(argc, argv);
   } catch (const std::exception& failure) {

@@ -1,4 +1,4 @@
-#include "platform/qt/MainLoop.h"
+#include "platform/desktop/MainLoop.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -8,14 +8,14 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/desktop/EndSignals.h"
+#include "platform/device/DesktopEntry.h"
 #include "platform/qt/Artwork.h"
-#include "platform/qt/DesktopEntry.h"
-#include "platform/qt/EndSignals.h"
 #include "platform/qt/FrameDriver.h"
 #include "platform/qt/RendererChoice.h"
-#include "platform/qt/Speaker.h"
 #include "platform/qt/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/sound/Speaker.h"
 #include "platform/ui/Application.h"
 
 namespace tez {
@@ -45,7 +45,7 @@ void DrawFirstPicture(Window& window) {
 
 }  // namespace
 
-int RunMainLoop(Engine& engine, std::initializer_list<std::string_view> firstFiles) {
+int RunMainLoop(Engine& engine, std::span<const std::string_view> firstFiles) {
   QGuiApplication::setDesktopFileName(kDesktopId);
   ChooseRenderer();
   QGuiApplication::setQuitOnLastWindowClosed(false);

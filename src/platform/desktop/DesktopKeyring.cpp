@@ -1,4 +1,4 @@
-#include "platform/qt/DesktopKeyring.h"
+#include "platform/desktop/DesktopKeyring.h"
 
 #include <qt6keychain/keychain.h>
 

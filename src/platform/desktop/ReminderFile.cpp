@@ -1,4 +1,4 @@
-#include "platform/qt/ReminderFile.h"
+#include "platform/desktop/ReminderFile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,11 +1,11 @@
-#include "platform/qt/DesktopReminders.h"
+#include "platform/desktop/DesktopReminders.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QUuid>
 
-#include "platform/qt/ReminderAutostart.h"
-#include "platform/qt/ReminderFile.h"
+#include "platform/desktop/ReminderAutostart.h"
+#include "platform/desktop/ReminderFile.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EngineLog.h"
 

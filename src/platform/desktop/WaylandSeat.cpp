@@ -1,4 +1,4 @@
-#include "platform/qt/WaylandSeat.h"
+#include "platform/desktop/WaylandSeat.h"
 
 #include <wayland-client.h>
 

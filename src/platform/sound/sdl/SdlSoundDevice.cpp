@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/qt/SoundDevice.h"
+#include "platform/sound/SoundDevice.h"
 
 namespace tez {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/ReminderAutostart.h"
+#include "platform/desktop/ReminderAutostart.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "platform/qt/DesktopEntry.h"
+#include "platform/device/DesktopEntry.h"
 
 namespace tez::ReminderAutostart {
 namespace {

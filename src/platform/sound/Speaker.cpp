@@ -1,12 +1,12 @@
-#include "platform/qt/Speaker.h"
+#include "platform/sound/Speaker.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "platform/device/Audio.h"
-#include "platform/qt/DesktopEntry.h"
-#include "platform/qt/SoundDevice.h"
+#include "platform/device/DesktopEntry.h"
+#include "platform/sound/SoundDevice.h"
 
 namespace tez {
 namespace {

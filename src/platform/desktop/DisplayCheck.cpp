@@ -1,4 +1,4 @@
-#include "platform/qt/DisplayCheck.h"
+#include "platform/desktop/DisplayCheck.h"
 
 #include <wayland-client.h>
 #include <xcb/xcb.h>

@@ -1,10 +1,10 @@
-#include "platform/qt/RunningInstance.h"
+#include "platform/desktop/RunningInstance.h"
 
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusMessage>
 
-#include "platform/qt/DesktopEntry.h"
+#include "platform/device/DesktopEntry.h"
 #include "platform/qt/Window.h"
 #include "platform/scene/EngineLog.h"
 #include "platform/ui/Application.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/DesktopKeyboard.h"
+#include "platform/desktop/DesktopKeyboard.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

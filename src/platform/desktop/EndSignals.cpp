@@ -1,4 +1,4 @@
-#include "platform/qt/EndSignals.h"
+#include "platform/desktop/EndSignals.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

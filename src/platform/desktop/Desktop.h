@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/qt/DesktopKeyboard.h"
-#include "platform/qt/DesktopReminders.h"
-#include "platform/qt/RunningInstance.h"
+#include "platform/desktop/DesktopKeyboard.h"
+#include "platform/desktop/DesktopReminders.h"
+#include "platform/desktop/RunningInstance.h"
 
 namespace tez {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/SoundDevice.h"
+#include "platform/sound/SoundDevice.h"
 
 #include <dlfcn.h>
 
@@ -25,14 +25,23 @@ using OpenFunction = SoundDevice* (*)(const std::string&, const SoundFiles&);
 OpenFunction LoadSoundModule() {
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (error) return nullptr;
+  if (error) {
+    EngineLog::Write(LogLevel::Warning, "No sound: the program's own place is unknown: " + error.message());
+    return nullptr;
+  }
   const std::string module = (program.parent_path() / TEZ_SOUND_MODULE).lexically_normal().string();
   void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     EngineLog::Write(LogLevel::Warning, std::string("No sound: ") + dlerror());
     return nullptr;
   }
-  return reinterpret_cast<OpenFunction>(dlsym(handle, "TezOpenSoundDevice"));
+  void* open = dlsym(handle, "TezOpenSoundDevice");
+  if (!open) {
+    EngineLog::Write(LogLevel::Warning, std::string("No sound: ") + dlerror());
+    dlclose(handle);
+    return nullptr;
+  }
+  return reinterpret_cast<OpenFunction>(open);
 }
 
 bool HasPlaybackCard() {

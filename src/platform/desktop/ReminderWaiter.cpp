@@ -1,4 +1,4 @@
-#include "platform/qt/ReminderWaiter.h"
+#include "platform/desktop/ReminderWaiter.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/qt/DesktopEntry.h"
-#include "platform/qt/ReminderAutostart.h"
-#include "platform/qt/ReminderFile.h"
+#include "platform/desktop/ReminderAutostart.h"
+#include "platform/desktop/ReminderFile.h"
+#include "platform/device/DesktopEntry.h"
 
 namespace tez {
 namespace {

@@ -1,16 +1,16 @@
-#include "platform/qt/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
 
+#include "platform/desktop/DesktopKeyring.h"
+#include "platform/desktop/ReminderAutostart.h"
 #include "platform/device/Device.h"
 #include "platform/device/Links.h"
 #include "platform/device/SecretStore.h"
 #include "platform/device/SiteSettings.h"
-#include "platform/qt/DesktopKeyring.h"
-#include "platform/qt/ReminderAutostart.h"
 #include "platform/scene/Engine.h"
 
 namespace tez {
