@@ -281,11 +281,12 @@ TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer)
     for (int i = 0; i < 8; ++i) {
       const int socket = Connect(fmt::format("127.0.0.{}", 10 + address).c_str());
       ASSERT_GE(socket, 0);
+      // Answered before the next comes, so that the connections fall idle in the order they came.
       Send(socket, cheap);
+      ReadReply(socket);
       held.push_back(socket);
     }
   }
-  std::this_thread::sleep_for(300ms);
 
   const auto [signUp, signUpTime] =
       Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'p')}, {"forceCreate", true}});
@@ -297,7 +298,6 @@ TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer)
   // At once, but for what a busy machine adds: the benchmark holds it to a second.
   EXPECT_LT(signUpTime, 5s);
   EXPECT_LT(storeTime, 5s);
-  for (const int socket : {held.front(), held.back()}) ReadReply(socket);
   EXPECT_FALSE(StaysOpen(held.front(), 1s)) << "the one that waited longest gave way";
   EXPECT_TRUE(StaysOpen(held.back())) << "the newest stays";
   for (const int socket : held) close(socket);
