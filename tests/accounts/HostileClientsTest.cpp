@@ -243,16 +243,20 @@ TEST_F(HostileClientsTest, AConnectionIsCutAtItsDeadlineOrBeyondItsAddressesShar
 
 TEST_F(HostileClientsTest, SignUpsAreLimitedPerAddressAndRightPasswordsNeverAre) {
   Serve({"--sign-ups-per-address", "2", "--workers", "32"});
-  const auto signUp = [&](const char* from, char id) {
-    const std::string body = json{{"anonymousId", std::string(32, id)}, {"forceCreate", true}}.dump();
+  // Untimed: the answer is read however long the hashing takes, and the connection is then closed by the server.
+  const auto ask = [&](const char* from, const std::string& operation, const json& request) {
+    const std::string body = request.dump();
     const int socket = Connect(from);
-    Send(socket, fmt::format("POST /v1/authenticate/anonymous HTTP/1.1\r\nHost: tezmind\r\nContent-Length: {}\r\n"
+    Send(socket, fmt::format("POST /v1/{} HTTP/1.1\r\nHost: tezmind\r\nContent-Length: {}\r\n"
                              "Connection: close\r\n\r\n{}",
-                             body.size(), body));
+                             operation, body.size(), body));
     std::string reply(4096, '\0');
     reply.resize(std::max<ssize_t>(0, recv(socket, reply.data(), reply.size(), MSG_WAITALL)));
     close(socket);
     return json::parse(reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4)), nullptr, false);
+  };
+  const auto signUp = [&](const char* from, char id) {
+    return ask(from, "authenticate/anonymous", {{"anonymousId", std::string(32, id)}, {"forceCreate", true}});
   };
   EXPECT_EQ(signUp("127.0.0.2", 'a')["status"], 200);
   EXPECT_EQ(signUp("127.0.0.2", 'b')["status"], 200);
@@ -266,8 +270,10 @@ TEST_F(HostileClientsTest, SignUpsAreLimitedPerAddressAndRightPasswordsNeverAre)
   first["forceCreate"] = true;
   ASSERT_EQ(Post("authenticate/email", first).first["status"], 200);
   std::vector<std::future<json>> signIns;
+  // As many as one address may hold open; on a busy machine their 32 hashes may take longer than a client would
+  // wait for one, which is not what is asked here.
   for (int i = 0; i < 32; ++i) {
-    signIns.push_back(std::async(std::launch::async, [&] { return Post("authenticate/email", ada).first; }));
+    signIns.push_back(std::async(std::launch::async, [&] { return ask("127.0.0.1", "authenticate/email", ada); }));
   }
   for (auto& signIn : signIns) EXPECT_EQ(signIn.get()["status"], 200);
 }

@@ -2,12 +2,15 @@
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -56,6 +59,13 @@ PrivatePulse::PrivatePulse(const std::filesystem::path& runtime)
     throw std::runtime_error("cannot write " + script.fileName().toStdString());
   }
   script.close();
+  // A desktop's sound server runs in a session of its own, so the scheduler weighs it against other programs as one of
+  // them rather than as a share of this one's; in a busy test run it would otherwise wait behind every other test for
+  // a core, and cut what it plays. It ends with this process even if this one is killed.
+  server.setChildProcessModifier([] {
+    setsid();
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+  });
   // Run by root, as in a container, it only warns.
   server.start("pulseaudio",
                {"--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr", "-n", "-F", script.fileName()});
