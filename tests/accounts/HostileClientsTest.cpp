@@ -162,8 +162,9 @@ TEST_F(HostileClientsTest, IdleAndTricklingConnectionsDoNotKeepThePlayerWaiting)
       Post("entity/store", {{"entityId", "e1"}, {"entityType", "Scores"}, {"version", 0}, {"data", {{"k", 1}}}},
            session["data"]["sessionId"]);
   EXPECT_EQ(stored["status"], 200) << stored;
-  EXPECT_LT(signInTime, 1s);
-  EXPECT_LT(storeTime, 1s);
+  // Well before the held connections time out, and for what a busy machine adds: the benchmark holds it to a second.
+  EXPECT_LT(signInTime, 5s);
+  EXPECT_LT(storeTime, 5s);
 
   trickler.request_stop();
   trickler.join();
