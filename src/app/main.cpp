@@ -16,6 +16,7 @@
 #include "platform/online/Http.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/DisplayCheck.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/FontConfigReadAhead.h"
 #include "platform/qt/MainLoop.h"
 #include "platform/qt/RunningInstance.h"
@@ -103,6 +104,7 @@ int Play(const Options& options, char** argv) {
 }  // namespace tez
 
 int main(int argc, char** argv) {
+  tez::EndSignals::CatchEarly();
   // What libraries read from the environment, set before any thread starts and may read it.
   tez::Speaker::SetEnvironment();
   tez::AvoidTextInputWithoutSeat();
