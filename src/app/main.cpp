@@ -13,6 +13,7 @@
 #include "data/database/DataServer.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DisplayCheck.h"
+#include "platform/desktop/EndSignals.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/RunningInstance.h"
 #include "platform/desktop/WaylandSeat.h"
@@ -104,6 +105,7 @@ int Play(const Options& options, char** argv) {
 
 int main(int argc, char** argv) {
   tez::KeepHeapCompact();
+  tez::EndSignals::CatchEarly();
   // What libraries read from the environment, set before any thread starts and may read it.
   tez::Speaker::SetEnvironment();
   tez::AvoidTextInputWithoutSeat();

@@ -196,6 +196,20 @@ TEST_F(GameProcessTest, TheEndOfTheSessionEndsTheGameAsClosingTheWindowDoes) {
   }
 }
 
+// A log-out may come while the game is still starting, long before its window is up.
+TEST_F(GameProcessTest, TheEndOfTheSessionWhileTheGameStartsEndsItInOrder) {
+  Start(game, Environment());
+  ASSERT_TRUE(game.waitForStarted(kPatienceMs));
+  // Its first thread of its own, which it starts early on its way to the window, shows that it runs its own code.
+  const QString tasks = QString("/proc/%1/task").arg(game.processId());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1; },
+                              kPatienceMs));
+  kill(static_cast<pid_t>(game.processId()), SIGTERM);
+  ASSERT_TRUE(game.waitForFinished(kPatienceMs));
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << Log();
+  EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << Log();
+}
+
 TEST_F(GameProcessTest, ClosingItsRealWindowEndsTheGameWithNothingLeftBehind) {
   std::filesystem::create_directory(scratch.path / "reminders");
   std::ofstream(scratch.path / "reminders/earlier.json") << "[]";

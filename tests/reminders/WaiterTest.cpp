@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 
@@ -102,6 +103,36 @@ struct WaiterTest : testing::Test, Sandbox {
   }
   int Waiters() const { return static_cast<int>(WaiterProcesses().size()); }
 
+  static QByteArray State(qint64 process) {
+    QFile status(QString("/proc/%1/stat").arg(process));
+    if (!status.open(QIODevice::ReadOnly)) return {};
+    const QByteArray line = status.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1);
+  }
+
+  void KillWaiters() const {
+    for (const int process : WaiterProcesses()) {
+      kill(process, SIGKILL);
+      // Dead, and so no longer holding its lock, once it is gone or a zombie with no other thread left: a zombie's
+      // other threads still hold its files until they too have ended, which on a busy machine takes a while.
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] {
+            const QByteArray state = State(process);
+            const auto threads =
+                QDir(QString("/proc/%1/task").arg(process)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            return state.isEmpty() || (state == "Z" && threads.size() <= 1);
+          },
+          kPatienceMs));
+    }
+  }
+
+  // Whether that process has a set's lock open.
+  static bool IsAtTheLock(int process) {
+    const QDir descriptors(QString("/proc/%1/fd").arg(process));
+    return std::ranges::any_of(descriptors.entryInfoList(QDir::Files | QDir::System),
+                               [](const QFileInfo& link) { return link.symLinkTarget().endsWith(".lock"); });
+  }
+
   bool HasNotedProgress() const {
     return !QDir(QString::fromStdString((scratch.path / "reminders").string())).entryList({"*.shown"}).empty();
   }
@@ -134,20 +165,7 @@ TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
   // The computer goes down, once the waiter has noted beside the set that the first is shown. A waiter that dies
   // between the service's answer and that note shows the first again after the restart, rather than risk losing it.
   ASSERT_TRUE(QTest::qWaitFor([&] { return HasNotedProgress(); }, kPatienceMs));
-  for (const int process : WaiterProcesses()) {
-    kill(process, SIGKILL);
-    // Dead, and so no longer holding its lock, once it is gone or a zombie with no other thread left: a zombie's other
-    // threads still hold its files until they too have ended, which on a busy machine takes a while.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          QFile status(QString("/proc/%1/stat").arg(process));
-          if (!status.open(QIODevice::ReadOnly)) return true;
-          const QByteArray line = status.readAll();
-          const auto threads = QDir(QString("/proc/%1/task").arg(process)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-          return line.mid(line.lastIndexOf(')') + 2, 1) == "Z" && threads.size() <= 1;
-        },
-        kPatienceMs));
-  }
+  ASSERT_NO_FATAL_FAILURE(KillWaiters());
 
   // Twice, as after a log-out that left a waiter running.
   RunAsTheDesktopWould(entry);
@@ -159,6 +177,46 @@ TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
   EXPECT_THAT(service.shown, ElementsAre("First: now", "Second: soon"));
 
   // The game cancels the set when it starts again.
+  Relaunch();
+  Schedule({});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
+  EXPECT_THAT(Entries(), testing::IsEmpty());
+}
+
+// The desktop starts the next log-in's waiters while the killed one is still ending, and still holds the set.
+TEST_F(WaiterTest, AWaiterStartedWhileTheLastIsStillEndingShowsTheSetOnceItHasEnded) {
+  Schedule({{now, "First", "now"}, {now + 2s, "Second", "soon"}, {now + 48h, "Third", "later"}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1 && HasNotedProgress(); }, kPatienceMs));
+  const std::filesystem::path entry = Entries().at(0);
+  const QStringList sets = QDir(QString::fromStdString((scratch.path / "reminders").string())).entryList({"*.json"});
+  ASSERT_EQ(sets.size(), 1);
+  ASSERT_NO_FATAL_FAILURE(KillWaiters());
+
+  // From within the folder, so that it does not count as a waiter.
+  QProcess ending;
+  ending.setWorkingDirectory(QString::fromStdString((scratch.path / "reminders").string()));
+  ending.start(TEZ_ENDING_WAITER_PROGRAM, {sets.front() + ".lock"});
+  ASSERT_TRUE(ending.waitForReadyRead(kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return State(ending.processId()) == "Z"; }, kPatienceMs));
+
+  RunAsTheDesktopWould(entry);
+  RunAsTheDesktopWould(entry);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const std::vector<int> waiters = WaiterProcesses();
+        return waiters.size() == 2 && std::ranges::all_of(waiters, IsAtTheLock);
+      },
+      kPatienceMs))
+      << "they give up on a set whose waiter is ending";
+  ending.closeWriteChannel();
+  ASSERT_TRUE(ending.waitForFinished(kPatienceMs));
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() >= 2; }, kPatienceMs))
+      << testing::PrintToString(service.shown);
+  QTest::qWait(500);
+  EXPECT_EQ(Waiters(), 1);
+  EXPECT_THAT(service.shown, ElementsAre("First: now", "Second: soon"));
+
   Relaunch();
   Schedule({});
   EXPECT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));

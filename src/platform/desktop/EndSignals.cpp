@@ -27,10 +27,24 @@ void Note(int /*signal*/) {
   errno = interrupted;
 }
 
+// Whether the signals are caught. Those that came before the event loop wait in the socket.
+bool Catch() {
+  if (wakeUp[0] >= 0) return true;
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wakeUp.data()) != 0) return false;
+  struct sigaction action {};
+  action.sa_handler = Note;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : kSignals) sigaction(signal, &action, nullptr);
+  return true;
+}
+
 }  // namespace
 
+void EndSignals::CatchEarly() { static_cast<void>(Catch()); }
+
 EndSignals::EndSignals() {
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wakeUp.data()) != 0) {
+  if (!Catch()) {
     EngineLog::Write(LogLevel::Warning, "The end of the session will end the game without a sync");
     return;
   }
@@ -41,11 +55,6 @@ EndSignals::EndSignals() {
     }
     Application::Instance().RequestQuit();
   });
-  struct sigaction action {};
-  action.sa_handler = Note;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (const int signal : kSignals) sigaction(signal, &action, nullptr);
 
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     QObject::connect(application, &QGuiApplication::commitDataRequest,

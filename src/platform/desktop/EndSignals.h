@@ -11,6 +11,10 @@ namespace tez {
 // saves and syncs, and the game plays on.
 class EndSignals final {
  public:
+  // From the start of the program, before any thread, so that an end asked for while the game starts is taken once
+  // the event loop runs, rather than killing the game on the spot.
+  static void CatchEarly();
+
   EndSignals();
   ~EndSignals();
   EndSignals(const EndSignals&) = delete;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -13,7 +14,11 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <optional>
+#include <thread>
 
 #include "platform/desktop/ReminderAutostart.h"
 #include "platform/desktop/ReminderFile.h"
@@ -67,11 +72,57 @@ class SessionBus {
   QDBusConnection bus{kName};
 };
 
+// Whether the process that noted itself in a set's lock is on its way out: killed, ending, or gone, but still holding
+// the lock until its last thread has let go of its files, which on a busy machine takes a while.
+bool IsEnding(const QByteArray& holder) {
+  bool isNumber = false;
+  const int process = holder.trimmed().toInt(&isNumber);
+  // A waiter that has just claimed the set, and not yet noted itself.
+  if (!isNumber || process <= 0) return false;
+  QFile status(QString("/proc/%1/stat").arg(process));
+  if (!status.open(QIODevice::ReadOnly)) return true;
+  // The fields after the name, which may hold spaces: the state is the first, the flags the seventh, and the pending
+  // signals the twenty-ninth.
+  const QByteArray line = status.readAll();
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 29) return true;
+  constexpr unsigned kExiting = 0x4;
+  constexpr unsigned long long kKill = 1ULL << (SIGKILL - 1);
+  return fields[0] == "Z" || fields[0] == "X" || (fields[6].toUInt() & kExiting) != 0 ||
+         (fields[28].toULongLong() & kKill) != 0;
+}
+
 // Held until the process ends, so that two waiters started on one set (the game's, and the autostart's after a log-out
-// that left the first running) show it once.
+// that left the first running) show it once. One that finds the set held by a waiter on its way out waits for it to
+// let go, however long that takes, since the set would otherwise not be shown until the next log-in.
 bool ClaimSet(const QString& file) {
-  const int lock = open(QFile::encodeName(file + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  return lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0;
+  const QByteArray name = QFile::encodeName(file + ".lock");
+  constexpr auto kPause = std::chrono::milliseconds(20);
+  for (;;) {
+    const int lock = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock < 0) return false;
+    while (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+      const bool isHeld = errno == EWOULDBLOCK;
+      QByteArray holder(32, '\0');
+      holder.resize(std::max<ssize_t>(pread(lock, holder.data(), holder.size(), 0), 0));
+      if (!isHeld || !IsEnding(holder)) {
+        close(lock);
+        return false;
+      }
+      std::this_thread::sleep_for(kPause);
+    }
+    // A waiter that has shown the whole set removes its lock on the way out: one taken after that guards nothing.
+    struct stat held {};
+    struct stat named {};
+    if (fstat(lock, &held) == 0 && stat(name.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+      // Unnoted, or half noted, it counts as alive to the others, as it is.
+      const QByteArray self = QByteArray::number(getpid());
+      static_cast<void>(ftruncate(lock, 0) == 0 && pwrite(lock, self.constData(), self.size(), 0) == self.size());
+      return true;
+    }
+    close(lock);
+  }
 }
 
 // The progress through a set sits beside it, since rewriting the set itself could bring back one that the game has just
