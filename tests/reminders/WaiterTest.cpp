@@ -137,6 +137,21 @@ struct WaiterTest : testing::Test, Sandbox {
     return !QDir(QString::fromStdString((scratch.path / "reminders").string())).entryList({"*.shown"}).empty();
   }
 
+  // After a restart of the first two of "First", "Second" and "Third": the second is shown once, by the one waiter
+  // left, and the game cancels the set when it starts again.
+  void ExpectTheSecondShownOnceByOneWaiterThenCancelled() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() >= 2; }, kPatienceMs))
+        << testing::PrintToString(service.shown);
+    QTest::qWait(500);
+    EXPECT_EQ(Waiters(), 1);
+    EXPECT_THAT(service.shown, testing::ElementsAre("First: now", "Second: soon"));
+
+    Relaunch();
+    Schedule({});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
+    EXPECT_THAT(Entries(), testing::IsEmpty());
+  }
+
   int argumentCount = 0;
   QCoreApplication application{argumentCount, nullptr};
   QProcess daemon;
@@ -170,17 +185,7 @@ TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
   // Twice, as after a log-out that left a waiter running.
   RunAsTheDesktopWould(entry);
   RunAsTheDesktopWould(entry);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() >= 2; }, kPatienceMs))
-      << testing::PrintToString(service.shown);
-  QTest::qWait(500);
-  EXPECT_EQ(Waiters(), 1);
-  EXPECT_THAT(service.shown, ElementsAre("First: now", "Second: soon"));
-
-  // The game cancels the set when it starts again.
-  Relaunch();
-  Schedule({});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
-  EXPECT_THAT(Entries(), testing::IsEmpty());
+  ExpectTheSecondShownOnceByOneWaiterThenCancelled();
 }
 
 // The desktop starts the next log-in's waiters while the killed one is still ending, and still holds the set.
@@ -211,16 +216,7 @@ TEST_F(WaiterTest, AWaiterStartedWhileTheLastIsStillEndingShowsTheSetOnceItHasEn
   ending.closeWriteChannel();
   ASSERT_TRUE(ending.waitForFinished(kPatienceMs));
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() >= 2; }, kPatienceMs))
-      << testing::PrintToString(service.shown);
-  QTest::qWait(500);
-  EXPECT_EQ(Waiters(), 1);
-  EXPECT_THAT(service.shown, ElementsAre("First: now", "Second: soon"));
-
-  Relaunch();
-  Schedule({});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
-  EXPECT_THAT(Entries(), testing::IsEmpty());
+  ExpectTheSecondShownOnceByOneWaiterThenCancelled();
 }
 
 // The session ends, and its bus with it, but the waiter outlives both; the next log-in has a bus of its own.
