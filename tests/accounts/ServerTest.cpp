@@ -219,6 +219,37 @@ TEST(HttpTest, PlainHttpIsForLoopbackOnly) {
   }
 }
 
+// A reply as long as its bound comes whole; a longer one is given up once it has passed the bound, not at its end.
+TEST(HttpTest, AReplyIsReadUpToItsBound) {
+  const auto qt = StartQt();
+  constexpr std::size_t kPiece = 1 << 20;
+  WebServer web;
+  web.routes->Get("/(\\d+)", [](const httplib::Request& request, httplib::Response& response) {
+    const std::size_t pieces = std::stoul(request.matches[1]);
+    response.set_chunked_content_provider("application/octet-stream",
+                                          [pieces](std::size_t offset, httplib::DataSink& sink) {
+                                            if (offset == pieces * kPiece) {
+                                              sink.done();
+                                            } else {
+                                              sink.write(std::string(kPiece, 'x').data(), kPiece);
+                                            }
+                                            return true;
+                                          });
+  });
+  web.Start();
+  const auto fetch = [&](int pieces) {
+    return Http::Fetch({.url = fmt::format("{}/{}", web.url, pieces), .timeout = 1h});
+  };
+
+  const Http::Response whole = fetch(16);
+  EXPECT_EQ(whole.status, 200);
+  EXPECT_EQ(whole.body.size(), 16 * kPiece);
+
+  const Http::Response tooBig = fetch(256);
+  EXPECT_EQ(tooBig.status, 0);
+  EXPECT_EQ(tooBig.body, "no complete reply in time");
+}
+
 TEST_F(ServerTest, WhateverIsNotTheServicesAnswerIsATimeOut) {
   WebServer stranger;
   stranger.routes->Post("/(\\d+)/.*", [](const httplib::Request& request, httplib::Response& response) {

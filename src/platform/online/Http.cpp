@@ -52,10 +52,10 @@ Response Fetch(const Request& request, const std::stop_token& stop) {
   const std::unique_ptr<QNetworkReply> reply(
       request.body ? network.post(message, QByteArray::fromStdString(*request.body)) : network.get(message));
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-    if (reply->bytesAvailable() > kMaxReplyBytes) loop.quit();
-  });
-  RunEventLoop(loop, request.timeout, stop);
+  // Every piece that comes wakes the wait to look whether the reply has grown past its bound.
+  QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, &QEventLoop::quit);
+  RunEventLoop(loop, request.timeout, stop,
+               [&] { return reply->isFinished() || reply->bytesAvailable() > kMaxReplyBytes; });
 
   if (!reply->isFinished()) return {0, "no complete reply in time"};
   // From ContentAccessDenied on, the errors are only Qt's names for HTTP statuses.
