@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <optional>
+#include <set>
 
 #include "platform/desktop/DesktopReminders.h"
 #include "support/Sandbox.h"
@@ -27,11 +29,17 @@ constexpr int kPatienceMs = 60'000;
 class NotificationService final : public QDBusVirtualObject {
  public:
   std::vector<std::string> shown;
+  // Once it has shown this many, the session of the waiter that asked for the last goes down: nothing that waiter asks
+  // for after that is shown or answered. A test that kills it then, however late a busy machine lets the test see the
+  // last, leaves the rest of the set unshown. Were the next one shown first, its waiter would have been killed before
+  // it could note it, and rightly shown it again after the restart.
+  std::optional<std::size_t> sessionEndsAfter;
 
  private:
   QString introspect(const QString&) const override { return {}; }
 
   bool handleMessage(const QDBusMessage& call, const QDBusConnection& bus) override {
+    if (endedSessions.contains(call.service())) return true;
     EXPECT_EQ(call.member().toStdString(), "Notify");
     EXPECT_EQ(call.signature().toStdString(), "susssasa{sv}i");
     const QVariantList arguments = call.arguments();
@@ -40,8 +48,11 @@ class NotificationService final : public QDBusVirtualObject {
     EXPECT_EQ(qdbus_cast<QVariantMap>(arguments.value(6)).value("desktop-entry").toString().toStdString(),
               "org.tezmind.Tezmind");
     shown.push_back((arguments.value(3).toString() + ": " + arguments.value(4).toString()).toStdString());
+    if (shown.size() == sessionEndsAfter) endedSessions.insert(call.service());
     return bus.send(call.createReply(1u));
   }
+
+  std::set<QString> endedSessions;
 };
 
 // The real waiter program, on a session bus of its own.
@@ -172,6 +183,7 @@ TEST_F(WaiterTest, DeliversAfterTheAppHasClosedAndThenEnds) {
 }
 
 TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
+  service.sessionEndsAfter = 1;
   Schedule({{now, "First", "now"}, {now + 2s, "Second", "soon"}, {now + 48h, "Third", "later"}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, kPatienceMs));
   ASSERT_EQ(Entries().size(), 1u);
@@ -190,6 +202,7 @@ TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
 
 // The desktop starts the next log-in's waiters while the killed one is still ending, and still holds the set.
 TEST_F(WaiterTest, AWaiterStartedWhileTheLastIsStillEndingShowsTheSetOnceItHasEnded) {
+  service.sessionEndsAfter = 1;
   Schedule({{now, "First", "now"}, {now + 2s, "Second", "soon"}, {now + 48h, "Third", "later"}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1 && HasNotedProgress(); }, kPatienceMs));
   const std::filesystem::path entry = Entries().at(0);
