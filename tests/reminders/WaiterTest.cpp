@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <optional>
+#include <set>
 
 #include "platform/desktop/DesktopReminders.h"
 #include "support/Sandbox.h"
@@ -27,11 +29,21 @@ constexpr int kPatienceMs = 60'000;
 class NotificationService final : public QDBusVirtualObject {
  public:
   std::vector<std::string> shown;
+  // Once it has shown this many, the session of the waiter that asked for the last goes down, and its notification
+  // service with it: nothing that waiter asks for after that is shown. A test that kills it then, however late a busy
+  // machine lets the test see the last, leaves the rest of the set unshown. Were the next one shown first, its waiter
+  // would have been killed before it could note it, and rightly shown it again after the restart.
+  std::optional<std::size_t> sessionEndsAfter;
+  // The next this many are shown, but answered as the waiter's own call ends when the answer comes later than it waits.
+  int answersTooLate = 0;
 
  private:
   QString introspect(const QString&) const override { return {}; }
 
   bool handleMessage(const QDBusMessage& call, const QDBusConnection& bus) override {
+    if (endedSessions.contains(call.service())) {
+      return bus.send(call.createErrorReply(QDBusError::ServiceUnknown, "No notification service"));
+    }
     EXPECT_EQ(call.member().toStdString(), "Notify");
     EXPECT_EQ(call.signature().toStdString(), "susssasa{sv}i");
     const QVariantList arguments = call.arguments();
@@ -40,8 +52,15 @@ class NotificationService final : public QDBusVirtualObject {
     EXPECT_EQ(qdbus_cast<QVariantMap>(arguments.value(6)).value("desktop-entry").toString().toStdString(),
               "org.tezmind.Tezmind");
     shown.push_back((arguments.value(3).toString() + ": " + arguments.value(4).toString()).toStdString());
+    if (shown.size() == sessionEndsAfter) endedSessions.insert(call.service());
+    if (answersTooLate > 0) {
+      --answersTooLate;
+      return bus.send(call.createErrorReply(QDBusError::NoReply, "Did not receive a reply"));
+    }
     return bus.send(call.createReply(1u));
   }
+
+  std::set<QString> endedSessions;
 };
 
 // The real waiter program, on a session bus of its own.
@@ -172,6 +191,7 @@ TEST_F(WaiterTest, DeliversAfterTheAppHasClosedAndThenEnds) {
 }
 
 TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
+  service.sessionEndsAfter = 1;
   Schedule({{now, "First", "now"}, {now + 2s, "Second", "soon"}, {now + 48h, "Third", "later"}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1; }, kPatienceMs));
   ASSERT_EQ(Entries().size(), 1u);
@@ -190,6 +210,7 @@ TEST_F(WaiterTest, ALogInAfterARestartResumesThePendingSetOnce) {
 
 // The desktop starts the next log-in's waiters while the killed one is still ending, and still holds the set.
 TEST_F(WaiterTest, AWaiterStartedWhileTheLastIsStillEndingShowsTheSetOnceItHasEnded) {
+  service.sessionEndsAfter = 1;
   Schedule({{now, "First", "now"}, {now + 2s, "Second", "soon"}, {now + 48h, "Third", "later"}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return service.shown.size() == 1 && HasNotedProgress(); }, kPatienceMs));
   const std::filesystem::path entry = Entries().at(0);
@@ -217,6 +238,20 @@ TEST_F(WaiterTest, AWaiterStartedWhileTheLastIsStillEndingShowsTheSetOnceItHasEn
   ASSERT_TRUE(ending.waitForFinished(kPatienceMs));
 
   ExpectTheSecondShownOnceByOneWaiterThenCancelled();
+}
+
+// A desktop too busy to answer in time shows the notification all the same, once it catches up.
+TEST_F(WaiterTest, ANotificationAnsweredTooLateIsShownOnce) {
+  service.answersTooLate = 1;
+  Schedule({{now, "First", "now"}, {now + 48h, "Second", "later"}});
+  // Noted as shown, and so not asked for again, by this waiter or the next.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return HasNotedProgress(); }, kPatienceMs))
+      << testing::PrintToString(service.shown);
+
+  Relaunch();
+  Schedule({});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
+  EXPECT_THAT(service.shown, ElementsAre("First: now"));
 }
 
 // The session ends, and its bus with it, but the waiter outlives both; the next log-in has a bus of its own.

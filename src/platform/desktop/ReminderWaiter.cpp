@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDir>
 #include <QEventLoop>
@@ -43,7 +44,9 @@ class SessionBus {
     return bus.isConnected();
   }
 
-  // Whether the desktop took the notification.
+  // Whether the desktop took the notification. A service that took it but answered later than the call waits has it,
+  // and shows it once it catches up: asking it again would show it twice, and once more for each time it was too slow.
+  // Only a bus that went away during the call (which ends it the same way) leaves it to the next log-in.
   bool Show(const Notification& notification) {
     constexpr const char* kService = "org.freedesktop.Notifications";
     constexpr uint kReplacesNone = 0;
@@ -53,7 +56,10 @@ class SessionBus {
          << QString::fromStdString(notification.text).toHtmlEscaped() << QStringList()
          << QVariantMap{{"desktop-entry", QString(kDesktopId)}, {"sound-name", "message-new-instant"}}
          << kDefaultTimeout;
-    return IsThere() && bus.call(call).type() == QDBusMessage::ReplyMessage;
+    if (!IsThere()) return false;
+    const QDBusMessage reply = bus.call(call);
+    return reply.type() == QDBusMessage::ReplyMessage ||
+           (QDBusError(reply).type() == QDBusError::NoReply && bus.isConnected());
   }
 
   // Ends the nap when the bus goes away.
