@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
 
 #include "platform/device/Resources.h"
 #include "platform/scene/Ahead.h"
@@ -26,15 +28,79 @@ struct Selection {
 
 using Table = std::map<std::string, std::array<std::string, kLanguages.size()>, std::less<>>;
 
+// Reads a file of texts straight into the table, without the file's document in between: the start reads the texts
+// beside the window coming up, on the same heap, and every allocation spared here is one that the window's thread
+// need not wait behind. A file is an object of terms, each an object of texts by language code; what stands under a
+// code of no language is passed over.
+class TableReader final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit TableReader(Table& table) : table(table) {}
+
+  bool key(string_t& name) override {
+    if (depth == kInFile) {
+      const auto [entry, isNew] = table.try_emplace(name);
+      if (!isNew) EngineLog::Write(LogLevel::Error, "A term is defined twice: " + name);
+      texts = &entry->second;
+      // The last definition holds, whole.
+      std::ranges::fill(*texts, std::string());
+    } else if (depth == kInTerm) {
+      language = static_cast<std::size_t>(std::ranges::find(kLanguages, name, &Language::code) - kLanguages.begin());
+    }
+    return true;
+  }
+  bool string(string_t& value) override {
+    if (depth != kInTerm || !Wanted()) return Other();
+    (*texts)[language] = std::move(value);
+    return true;
+  }
+  bool start_object(std::size_t /*size*/) override { return Open(depth < kInTerm); }
+  bool start_array(std::size_t /*size*/) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool null() override { return Other(); }
+  bool boolean(bool /*value*/) override { return Other(); }
+  bool number_integer(number_integer_t /*value*/) override { return Other(); }
+  bool number_unsigned(number_unsigned_t /*value*/) override { return Other(); }
+  bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return Other(); }
+  bool binary(binary_t& /*value*/) override { return Other(); }
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                   const nlohmann::detail::exception& error) override {
+    throw std::runtime_error(error.what());
+  }
+
+ private:
+  static constexpr int kInFile = 1;
+  static constexpr int kInTerm = 2;
+
+  bool Wanted() const { return language < kLanguages.size(); }
+  bool Open(bool expected) {
+    if (!expected) Other();
+    ++depth;
+    return true;
+  }
+  bool Close() {
+    --depth;
+    return true;
+  }
+  // Anything but the file, a term's texts or a wanted text.
+  bool Other() const {
+    if (depth < kInFile) throw std::runtime_error("a file of texts is not an object");
+    if (depth == kInFile) throw std::runtime_error("the texts of a term are not an object");
+    if (depth == kInTerm && Wanted()) throw std::runtime_error("a text is not a string");
+    return true;
+  }
+
+  Table& table;
+  int depth = 0;
+  std::array<std::string, kLanguages.size()>* texts = nullptr;
+  std::size_t language = kLanguages.size();
+};
+
 Table LoadTable() {
   Table table;
   for (const std::string& path : Resources::List("texts")) {
-    const auto file = nlohmann::json::parse(Resources::Read(path).value_or(""));
-    for (const auto& [term, texts] : file.items()) {
-      const auto [entry, isNew] = table.try_emplace(term);
-      if (!isNew) EngineLog::Write(LogLevel::Error, "A term is defined twice: " + term);
-      for (std::size_t i = 0; i < kLanguages.size(); ++i) entry->second[i] = texts.value(kLanguages[i].code, "");
-    }
+    TableReader reader(table);
+    nlohmann::json::sax_parse(Resources::Read(path).value_or(""), &reader);
   }
   return table;
 }
