@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -105,6 +106,16 @@ class HostileClientsTest : public testing::Test {
       std::this_thread::sleep_for(pause);
     }
     return reply;
+  }
+
+  // Whether the server has begun to answer on each of these connections, or closed it, within that time.
+  static bool Answered(const std::vector<int>& sockets, std::chrono::seconds limit) {
+    const auto giveUp = Clock::now() + limit;
+    return std::ranges::all_of(sockets, [&](int socket) {
+      pollfd watched{.fd = socket, .events = POLLIN};
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
+      return poll(&watched, 1, static_cast<int>(std::max(left, 0ms).count())) == 1;
+    });
   }
 
   static json BodyOf(const std::string& reply) {
@@ -360,7 +371,9 @@ TEST_F(HostileClientsTest, AnAccountHoldsLittleAndSlowReadersOfItsStateHoldLittl
     readers.push_back(Connect());
     Send(readers.back(), Request("user/state", "{}", session));
   }
-  std::this_thread::sleep_for(1s);
+  // Their replies are made before anything is measured: under a sanitiser on a busy machine that takes the workers
+  // longer than the player would wait, and the player's request would queue behind them.
+  ASSERT_TRUE(Answered(readers, 2min));
   const auto [signIn, signInTime] =
       Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'o')}, {"forceCreate", true}});
   EXPECT_EQ(signIn["status"], 200) << "another player";
