@@ -18,6 +18,12 @@ using namespace std::chrono_literals;
 constexpr auto kIdleInterval = 1s;
 constexpr auto kLongestQuit = 3s;
 
+// Posted by whichever thread gave the engine work, for the main thread to wake the frames.
+QEvent::Type WakeEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
 }  // namespace
 
 FrameDriver::FrameDriver(Engine& engine, QWindow& window) : engine(engine), window(window) {
@@ -29,7 +35,11 @@ FrameDriver::FrameDriver(Engine& engine, QWindow& window) : engine(engine), wind
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
     if (asleep && (this->engine.IsBusy() || Application::Instance().IsQuitRequested())) Wake();
   });
-  engine.SetWaker([this] { QMetaObject::invokeMethod(this, &FrameDriver::Wake, Qt::QueuedConnection); });
+  engine.SetWaker([this] {
+    auto* wake = new QEvent(WakeEvent());
+    wakeHandOff.Give();
+    QCoreApplication::postEvent(this, wake);
+  });
   window.installEventFilter(this);
   connect(&window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
     const bool away = visibility == QWindow::Hidden || visibility == QWindow::Minimized;
@@ -39,6 +49,14 @@ FrameDriver::FrameDriver(Engine& engine, QWindow& window) : engine(engine), wind
 }
 
 FrameDriver::~FrameDriver() { engine.SetWaker({}); }
+
+bool FrameDriver::event(QEvent* event) {
+  // A wake-up was made on the thread that posted it.
+  wakeHandOff.TakeOver();
+  if (event->type() != WakeEvent()) return QObject::event(event);
+  Wake();
+  return true;
+}
 
 // A press may change the world without making the engine busy, and that still has to be drawn.
 bool FrameDriver::eventFilter(QObject* /*watched*/, QEvent* event) {

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <optional>
 
+#include "platform/qt/HandOff.h"
+
 class QWindow;
 
 namespace tez {
@@ -20,6 +22,7 @@ class FrameDriver final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void Wake();
@@ -33,6 +36,7 @@ class FrameDriver final : public QObject {
   bool asleep = true;
   std::chrono::steady_clock::time_point frameDue;
   std::optional<QDeadlineTimer> quitDeadline;
+  HandOff wakeHandOff;
 };
 
 }  // namespace tez
