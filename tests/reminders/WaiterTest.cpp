@@ -66,15 +66,21 @@ class NotificationService final : public QDBusVirtualObject {
 // The real waiter program, on a session bus of its own.
 struct WaiterTest : testing::Test, Sandbox {
   void SetUp() override {
-    const QString address = QString::fromStdString("unix:path=" + (scratch.path / "bus").string());
+    ASSERT_NO_FATAL_FAILURE(StartBus("bus"));
+    // The reminders' times count from here, since starting a bus may take a while on a busy machine.
+    now = Clock(std::nullopt).UtcNow();
+  }
+
+  // A session bus in the scratch folder under that name, with the notification service on it, for the waiters started
+  // from now on.
+  void StartBus(const std::string& name) {
+    const QString address = QString::fromStdString("unix:path=" + (scratch.path / name).string());
     daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address", "--address=" + address});
     ASSERT_TRUE(daemon.waitForReadyRead(kPatienceMs));
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
     auto bus = QDBusConnection::connectToBus(address, "test");
     ASSERT_TRUE(bus.registerVirtualObject("/org/freedesktop/Notifications", &service));
     ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
-    // The reminders' times count from here, since starting a bus may take a while on a busy machine.
-    now = Clock(std::nullopt).UtcNow();
   }
 
   void TearDown() override {
@@ -270,13 +276,7 @@ TEST_F(WaiterTest, AWaiterWhoseBusHasGoneLeavesWhatItCouldNotShowToTheNextLogIn)
 
   // The next session's bus is elsewhere. On a slow machine the second may have come before the first bus went.
   const std::vector<std::string> shownBefore = std::exchange(service.shown, {});
-  const QString address = QString::fromStdString("unix:path=" + (scratch.path / "next-bus").string());
-  daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address", "--address=" + address});
-  ASSERT_TRUE(daemon.waitForReadyRead(kPatienceMs));
-  qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
-  auto bus = QDBusConnection::connectToBus(address, "test");
-  ASSERT_TRUE(bus.registerVirtualObject("/org/freedesktop/Notifications", &service));
-  ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
+  ASSERT_NO_FATAL_FAILURE(StartBus("next-bus"));
   RunAsTheDesktopWould(entry);
   std::vector<std::string> shown;
   ASSERT_TRUE(QTest::qWaitFor(
