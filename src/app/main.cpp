@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Heap.h"
 #include "data/database/DataServer.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DisplayCheck.h"
@@ -18,6 +17,7 @@
 #include "platform/desktop/RunningInstance.h"
 #include "platform/desktop/WaylandSeat.h"
 #include "platform/device/DataDirectory.h"
+#include "platform/device/Heap.h"
 #include "platform/device/Localisation.h"
 #include "platform/device/SiteSettings.h"
 #include "platform/online/Http.h"

@@ -1,5 +1,6 @@
 #include "MenuScreenTest.h"
 #include "catalogue/TezEvent.h"
+#include "platform/qt/Artwork.h"
 #include "support/FirstRun.h"
 #include "support/autoplay/SharpPlayer.h"
 
@@ -54,7 +55,15 @@ TEST_F(WholeDayTest, FromAFirstRunThroughSixGamesToTheNextDay) {
   RunFor(1.1);
   Click("alertNegative");
   Click("finishDay");
+  // Once the day is over, its pictures go before the next is drawn.
+  Artwork& artwork = Artwork::Instance();
+  const auto remembered = [&] { return artwork.TextImage("6 / 6", {91, 32}, 0xff526171).cacheKey(); };
+  const auto known = remembered();
+  artwork.BeginPicture();
+  EXPECT_EQ(remembered(), known);
   PressBack();
+  artwork.BeginPicture();
+  EXPECT_NE(remembered(), known);
   Click("statisticsTabButton");
   RunFor(2);
   const std::string quotient = ui->Text("overall/quotient");

@@ -93,5 +93,28 @@ TEST(LetteringTest, TextsPreparedTogetherEqualThoseMadeOnDemand) {
   }
 }
 
+TEST(LetteringTest, WhatIsForgottenGoesOnceWhenTheNextPictureBegins) {
+  StartApplication();
+  Artwork artwork;
+  artwork.SetCanvasPixels({540, 960});
+  // An image made anew is a new image; a remembered one is handed out again.
+  const auto text = [&] { return artwork.TextImage("42", {45, 32}, 0xff2a6cd4).cacheKey(); };
+  const auto sprite = [&] { return artwork.SpriteImage("Sprite_Face_Smile1", {64, 64}, 0xfff4f4f4).cacheKey(); };
+  const auto firstText = text();
+  const auto firstSprite = sprite();
+  artwork.BeginPicture();
+  EXPECT_EQ(text(), firstText);
+
+  artwork.ForgetBeforeNextPicture();
+  EXPECT_EQ(text(), firstText) << "forgotten before the picture that is being drawn has ended";
+  artwork.BeginPicture();
+  const auto secondText = text();
+  EXPECT_NE(secondText, firstText);
+  EXPECT_NE(sprite(), firstSprite);
+
+  artwork.BeginPicture();
+  EXPECT_EQ(text(), secondText) << "forgotten again, without being asked";
+}
+
 }  // namespace
 }  // namespace tez

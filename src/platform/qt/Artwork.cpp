@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/device/Heap.h"
 #include "platform/qt/HandOff.h"
 #include "platform/scene/Global.h"
 
@@ -69,6 +70,13 @@ QImage FillLettering(const Artwork::Lettering& lettering, QSize size) {
 }  // namespace
 
 Artwork& Artwork::Instance() { return Global<Artwork>(); }
+
+void Artwork::BeginPicture() {
+  if (!forgetting.exchange(false, std::memory_order_relaxed)) return;
+  images.clear();
+  letterings.clear();
+  ReturnFreePages();
+}
 
 QImage Artwork::SpriteImage(const QString& name, QSize size, QRgb tint) {
   return Image({false, name, size, tint | 0xff000000});

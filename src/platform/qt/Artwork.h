@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <array>
+#include <atomic>
 #include <optional>
 #include <span>
 #include <vector>
@@ -33,6 +34,12 @@ class Artwork {
 
   // Keeps about as many bytes of images as two pictures of the canvas would take.
   void SetCanvasPixels(QSizeF pixels) { images.setMaxCost(qsizetype(2 * 4 * pixels.width() * pixels.height())); }
+
+  // What was drawn will not be drawn again soon, as when the day's games are over: the images and letterings remembered
+  // so far go when the next picture begins, and with them the heap's free pages. Safe to call from any thread.
+  void ForgetBeforeNextPicture() { forgetting.store(true, std::memory_order_relaxed); }
+  // On the thread that draws, before each picture.
+  void BeginPicture();
 
   // The images are `size` plus the padding, and ignore the tint's alpha.
   QImage SpriteImage(const QString& name, QSize size, QRgb tint);
@@ -73,6 +80,7 @@ class Artwork {
   QFont letteringFont;
   std::optional<QFontMetricsF> letteringMetrics;
   std::array<QPainterPath, 10> digitOutlines;
+  std::atomic<bool> forgetting = false;
   QCache<Key, QImage> images;
   QCache<QString, Lettering> letterings{96};
   QCache<QString, QSvgRenderer> documents{128};

@@ -97,6 +97,7 @@ QRectF Footprint(const DrawItem& item, const QTransform& camera) {
 }
 
 void Paint(QPainter& painter, const DrawList& items, const QTransform& camera) {
+  Artwork::Instance().BeginPicture();
   const QTransform toPainter = camera * painter.transform();
   const double pixelsPerUnit = std::abs((camera * painter.deviceTransform()).m11());
   const QRectF clip = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();

@@ -1,5 +1,6 @@
 #include "platform/ui/SceneView.h"
 
+#include "platform/qt/Artwork.h"
 #include "platform/qt/WidgetState.h"
 #include "platform/qt/Window.h"
 
@@ -24,6 +25,8 @@ SceneView::SceneView(const Lifetime& owner, std::string_view file, const Widget&
 }
 
 void SceneView::Prepare(std::string_view file) { Window::Instance().Prepare(file); }
+
+void SceneView::ForgetPictures() { Artwork::Instance().ForgetBeforeNextPicture(); }
 
 SceneView::~SceneView() {
   QQuickItem* root = state->item;

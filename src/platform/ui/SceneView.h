@@ -24,6 +24,9 @@ class SceneView : public Widget {
 
   // Starts reading a file off the main thread, for a view of it that is likely to come.
   static void Prepare(std::string_view file);
+  // What the views and the world have drawn will not be drawn again soon, as when the day's games are over: the
+  // pictures remembered for them go before the next is drawn, and the memory that they and the rest held is given back.
+  static void ForgetPictures();
 
   // Binds the controls with that `actionName`, in this view and in those inside it, for as long as the owner lives.
   void On(std::string action, std::function<void()> handler) const;

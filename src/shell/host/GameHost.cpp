@@ -9,6 +9,8 @@
 #include "data/models/TezUserInfo.h"
 #include "data/training/TrainingDataManager.h"
 #include "framework/GameManager.h"
+#include "platform/device/Heap.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Touch.h"
 #include "shell/rating/RatingManager.h"
 
@@ -98,6 +100,8 @@ void GameHost::Game_Instantiate(TezGameType gameType, bool isTraining) {
 void GameHost::Game_Destroy() {
   Game().Destroy();
   tutorialPages.clear();
+  // Once the game's objects have gone, at the end of this frame.
+  Engine::Current().Post(ReturnFreePages);
 }
 
 void GameHost::Action_StartGame() {

@@ -4,6 +4,7 @@
 #include "data/training/TrainingDataManager.h"
 #include "platform/device/Localisation.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/SceneView.h"
 #include "shell/TezRootBackButtonController.h"
 #include "shell/host/GameHost.h"
 #include "shell/reminders/NotificationManager.h"
@@ -58,6 +59,8 @@ void TrainingScreens::Popup_TrainingFinished() {
     today.Hide();
     explore.Hide();
     done.Hide();
+    // The day's games are over, and their pictures will not be drawn again soon.
+    SceneView::ForgetPictures();
     dayClosed.Emit();
   };
   Alerts::Instance().Show(*this, {.title = Localisation::Text("ppopup/trainingcompletetitle"),

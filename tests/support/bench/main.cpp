@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "core/CustomDebug.h"
-#include "core/Heap.h"
+#include "platform/device/Heap.h"
 #include "service/CommandLine.h"
 #include "support/bench/Measurements.h"
 #include "support/bench/YearOfPlay.h"

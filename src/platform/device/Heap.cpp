@@ -1,4 +1,4 @@
-#include "core/Heap.h"
+#include "platform/device/Heap.h"
 
 // Any header of the C library tells whether it is glibc.
 #include <cstdlib>
@@ -19,6 +19,13 @@ void KeepHeapCompact() {
   // that canvases and large images then come from the heap and leave holes in it when they go.
   constexpr int kMappedApartFrom = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kMappedApartFrom);
+#endif
+}
+
+void ReturnFreePages() {
+#if defined(__GLIBC__)
+  // The heap gives pages back only from its top, which something still in use nearly always holds.
+  malloc_trim(0);
 #endif
 }
 
