@@ -100,7 +100,7 @@ void GameHost::Game_Instantiate(TezGameType gameType, bool isTraining) {
 void GameHost::Game_Destroy() {
   Game().Destroy();
   tutorialPages.clear();
-  // Once the game's objects have gone, at the end of this frame.
+  // In the next frame: the game's objects go at the end of this one.
   Engine::Current().Post(ReturnFreePages);
 }
 
