@@ -98,22 +98,26 @@ TEST(LetteringTest, WhatIsForgottenGoesOnceWhenTheNextPictureBegins) {
   Artwork artwork;
   artwork.SetCanvasPixels({540, 960});
   // An image made anew is a new image; a remembered one is handed out again.
-  const auto text = [&] { return artwork.TextImage("42", {45, 32}, 0xff2a6cd4).cacheKey(); };
-  const auto sprite = [&] { return artwork.SpriteImage("Sprite_Face_Smile1", {64, 64}, 0xfff4f4f4).cacheKey(); };
-  const auto firstText = text();
-  const auto firstSprite = sprite();
+  const auto text = [&] { return artwork.TextImage("42", {45, 32}, 0xff2a6cd4); };
+  const auto sprite = [&] { return artwork.SpriteImage("Sprite_Face_Smile1", {64, 64}, 0xfff4f4f4); };
+  const QImage firstText = text();
+  const QImage firstSprite = sprite();
   artwork.BeginPicture();
-  EXPECT_EQ(text(), firstText);
+  EXPECT_EQ(text().cacheKey(), firstText.cacheKey());
 
   artwork.ForgetBeforeNextPicture();
-  EXPECT_EQ(text(), firstText) << "forgotten before the picture that is being drawn has ended";
+  EXPECT_EQ(text().cacheKey(), firstText.cacheKey()) << "forgotten before the picture that is being drawn has ended";
   artwork.BeginPicture();
-  const auto secondText = text();
-  EXPECT_NE(secondText, firstText);
-  EXPECT_NE(sprite(), firstSprite);
+  const QImage secondText = text();
+  const QImage secondSprite = sprite();
+  EXPECT_NE(secondText.cacheKey(), firstText.cacheKey());
+  EXPECT_NE(secondSprite.cacheKey(), firstSprite.cacheKey());
+  // Made again, they look as they did.
+  EXPECT_EQ(secondText, firstText);
+  EXPECT_EQ(secondSprite, firstSprite);
 
   artwork.BeginPicture();
-  EXPECT_EQ(text(), secondText) << "forgotten again, without being asked";
+  EXPECT_EQ(text().cacheKey(), secondText.cacheKey()) << "forgotten again, without being asked";
 }
 
 }  // namespace
