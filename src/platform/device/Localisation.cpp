@@ -3,7 +3,10 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -26,7 +29,19 @@ struct Selection {
   const Language* language = kLanguages.data();
 };
 
-using Table = std::map<std::string, std::array<std::string, kLanguages.size()>, std::less<>>;
+using Texts = std::array<std::string_view, kLanguages.size()>;
+
+// The terms and their texts, in a few large blocks rather than an allocation each.
+struct Table {
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> memory = std::make_unique<std::pmr::monotonic_buffer_resource>();
+  std::pmr::map<std::string_view, Texts, std::less<>> terms{memory.get()};
+
+  std::string_view Keep(std::string_view text) {
+    auto* kept = static_cast<char*>(memory->allocate(text.size(), 1));
+    std::memcpy(kept, text.data(), text.size());
+    return {kept, text.size()};
+  }
+};
 
 // Reads a file of texts straight into the table, without the file's document in between: the start reads the texts
 // beside the window coming up, on the same heap, and every allocation spared here is one that the window's thread
@@ -38,11 +53,15 @@ class TableReader final : public nlohmann::json_sax<nlohmann::json> {
 
   bool key(string_t& name) override {
     if (depth == kInFile) {
-      const auto [entry, isNew] = table.try_emplace(name);
-      if (!isNew) EngineLog::Write(LogLevel::Error, "A term is defined twice: " + name);
+      auto entry = table.terms.find(name);
+      if (entry == table.terms.end()) {
+        entry = table.terms.try_emplace(table.Keep(name)).first;
+      } else {
+        EngineLog::Write(LogLevel::Error, "A term is defined twice: " + name);
+      }
       texts = &entry->second;
       // The last definition holds, whole.
-      std::ranges::fill(*texts, std::string());
+      std::ranges::fill(*texts, std::string_view());
     } else if (depth == kInTerm) {
       language = static_cast<std::size_t>(std::ranges::find(kLanguages, name, &Language::code) - kLanguages.begin());
     }
@@ -50,7 +69,7 @@ class TableReader final : public nlohmann::json_sax<nlohmann::json> {
   }
   bool string(string_t& value) override {
     if (depth != kInTerm || !Wanted()) return Other();
-    (*texts)[language] = std::move(value);
+    (*texts)[language] = table.Keep(value);
     return true;
   }
   bool start_object(std::size_t /*size*/) override { return Open(depth < kInTerm); }
@@ -92,7 +111,7 @@ class TableReader final : public nlohmann::json_sax<nlohmann::json> {
 
   Table& table;
   int depth = 0;
-  std::array<std::string, kLanguages.size()>* texts = nullptr;
+  Texts* texts = nullptr;
   std::size_t language = kLanguages.size();
 };
 
@@ -158,13 +177,14 @@ void ReadAhead() { Reading() = Ahead<Table>(LoadTable); }
 
 std::vector<std::string> Terms() {
   std::vector<std::string> terms;
-  for (const auto& entry : AllTexts()) terms.push_back(entry.first);
+  for (const auto& entry : AllTexts().terms) terms.emplace_back(entry.first);
   return terms;
 }
 
 std::string_view ExactText(std::string_view term, const Language& language) {
-  const auto entry = AllTexts().find(term);
-  if (entry == AllTexts().end()) return {};
+  const auto& terms = AllTexts().terms;
+  const auto entry = terms.find(term);
+  if (entry == terms.end()) return {};
   return entry->second.at(std::ranges::find(kLanguages, language.code, &Language::code) - kLanguages.begin());
 }
 
