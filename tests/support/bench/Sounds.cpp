@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,15 +36,18 @@ struct Request {
 
 // Keeps every core busy, in processes of their own, each in a session of its own as other programs are: the kernel
 // shares the cores out among sessions (or a desktop's groups) first, so a nice value counts only within its own. Each
-// stops by itself when its time is up.
+// stops by itself when its time is up, or when the benchmark ends without stopping them.
 class BusyCores {
  public:
   explicit BusyCores(std::chrono::seconds bound) {
     const Instant deadline = Now() + bound;
+    const pid_t parent = getpid();
     for (unsigned core = 0; core < std::max(1u, std::thread::hardware_concurrency()); ++core) {
       const pid_t child = fork();
       if (child == 0) {
         setsid();
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(0);
         while (Now() < deadline) {
         }
         _exit(0);

@@ -9,6 +9,7 @@
 
 #include "core/CustomDebug.h"
 #include "platform/device/Heap.h"
+#include "platform/sound/Speaker.h"
 #include "service/CommandLine.h"
 #include "support/bench/Measurements.h"
 #include "support/bench/YearOfPlay.h"
@@ -95,6 +96,7 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   // The lines that run the game in this program measure it as its own main sets it up.
   tez::KeepHeapCompact();
+  tez::Speaker::SetEnvironment();
   try {
     return tez::Run(argc, argv);
   } catch (const std::exception& failure) {
