@@ -40,14 +40,19 @@ double Session::Frame() {
 }
 
 void Session::Click(std::string_view name) {
-  ui->Click(name);
+  ClickWhenShown(name);
   RunEffects();
+}
+
+void Session::ClickWhenShown(std::string_view name) {
+  RunUntil([&] { return ui->IsVisible(name); }, fmt::format("the item {}", name));
+  ui->Click(name);
 }
 
 std::vector<double> Session::PlayLoadedGame() {
   const GameManager& game = *GameManager::Instance();
   Screen& screen = sandbox.Spawn<Screen>();
-  ui->Click("startGame");
+  ClickWhenShown("startGame");
   RunUntil([&] { return game.IsGameActive(); }, "the game's start");
   SharpPlayer::Seat(game.GameType(), screen);
 

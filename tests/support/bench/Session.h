@@ -22,7 +22,7 @@ class Session {
 
   // Runs and draws one frame, and returns the milliseconds that this took.
   double Frame();
-  // Clicks, and runs frames until the effects are over.
+  // Clicks once it shows, and runs frames until the effects are over.
   void Click(std::string_view name);
   // From a game's start panel to its results, by its sharp player. Returns the time of each frame after the countdown.
   std::vector<double> PlayLoadedGame();
@@ -36,6 +36,8 @@ class Session {
 
  private:
   void RunUntil(const std::function<bool()>& condition, std::string_view what);
+  // A screen's files are read on the loader's thread, so it may take a few frames more to show than it did before.
+  void ClickWhenShown(std::string_view name);
   void RunEffects();
 
   Sandbox sandbox;
