@@ -226,7 +226,7 @@ std::string OffscreenWindow::FocusRingProblem() {
   const std::string name = "\"" + item->objectName().toStdString() + "\" (" + item->metaObject()->className() + ")";
   // A Pressable's ring lies 7 units around it; a field shows the focus in its frame.
   const bool isField = item->inherits("QQuickTextInput");
-  if (!isField && !(IsPressable(*item) && item->property("visualFocus").toBool())) return name + " draws no ring";
+  if (!isField && !item->property("visualFocus").toBool()) return name + " draws no ring";
   const QRectF ring = item->boundingRect().adjusted(-7, -7, 7, 7);
   for (const QQuickItem* outer = item; outer; outer = outer->parentItem()) {
     if (outer->opacity() < 0.5) return name + " is faded out";

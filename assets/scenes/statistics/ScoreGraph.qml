@@ -26,6 +26,7 @@ Card {
     }
 
     objectName: "graph"
+    reachable: true
     height: 344
 
     Heading { objectName: "gameName"; x: 28; y: 22; width: 360; height: 62; size: 28; text: graph.row.name ?? "" }

@@ -55,6 +55,7 @@ Item {
         }
         Card {
             objectName: "overall"
+            reachable: true
             width: parent.width
             height: 290
 
@@ -80,6 +81,7 @@ Item {
                 required property string modelData
 
                 objectName: modelData
+                reachable: true
                 width: quotients.width - 2 * Theme.margin
                 height: 158
 
