@@ -178,8 +178,9 @@ void OffscreenWindow::Type(std::string_view name, std::string_view text) {
 }
 
 void OffscreenWindow::Press(Key key) {
-  constexpr Qt::Key kCodes[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Return,
-                                Qt::Key_Space, Qt::Key_Escape,  Qt::Key_F12};
+  constexpr Qt::Key kCodes[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return,   Qt::Key_Space,
+                                Qt::Key_Escape, Qt::Key_F12,   Qt::Key_Up,       Qt::Key_Down,
+                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
   QTest::keyClick(&Window::Instance(), kCodes[static_cast<int>(key)]);
 }
 
@@ -217,6 +218,12 @@ std::string OffscreenWindow::Focused() {
   Render();
   const QQuickItem* item = Window::Instance().activeFocusItem();
   return item && item->activeFocusOnTab() ? item->objectName().toStdString() : "";
+}
+
+std::string OffscreenWindow::FocusedProperty(const char* property) {
+  Render();
+  const QQuickItem* item = Window::Instance().activeFocusItem();
+  return item && item->activeFocusOnTab() ? item->property(property).toString().toStdString() : "";
 }
 
 std::string OffscreenWindow::FocusRingProblem() {
