@@ -200,6 +200,7 @@ TEST_F(FocusTest, EveryCardAndGraphOfTheStatisticsIsReachedAndShown) {
   Enter();
   TabTo("showQuotients");
   std::vector<std::string> cycle = TabCycle();
+  ASSERT_GE(cycle.size(), 9U);
   EXPECT_THAT(std::vector(cycle.begin(), cycle.begin() + 9),
               ElementsAre("showQuotients", "showScores", "overall", "Awareness", "Reflex", "Reasoning", "Patience",
                           "Precision", "Adaptability"));
