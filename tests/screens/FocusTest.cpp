@@ -6,8 +6,8 @@
 #include "catalogue/TezEvent.h"
 #include "catalogue/TezGameData.h"
 #include "data/models/TezGame.h"
-#include "framework/GameManager.h"
 #include "data/models/TezUserInfo.h"
+#include "framework/GameManager.h"
 #include "platform/scene/Events.h"
 #include "platform/ui/Application.h"
 #include "support/FirstRun.h"
@@ -176,6 +176,16 @@ TEST_F(FocusTest, TheMenuIsReadInOrderAndEveryScreenGivesTheFocusBackToWhatOpene
   Enter();
   // Settings has no main action: its first control.
   ExpectFocusOn("closeSettings");
+  // Switched on, two modes explain themselves, and "Got it" goes back to the switch.
+  for (const auto& [toggle, explanation] :
+       {std::pair("settingsColorblindToggle", "closeColorblind"), {"settingsEducatorToggle", "closeEducator"}}) {
+    TabTo(toggle);
+    Press(Key::Space);
+    RunFor(1);
+    ExpectFocusOn(explanation);
+    Enter();
+    EXPECT_EQ(ui->Focused(), toggle);
+  }
   ReadPage("showHelp");
   TabTo("showMoreInfo");
   Enter();
@@ -291,7 +301,8 @@ TEST_F(FocusTest, AGameIsPlayedByButtonsFromItsCardToTheResultsAndTheFocusComesB
   Enter();
   EXPECT_EQ(ui->Focused(), "answer0");
   for (int answer = 0; answer < 200 && !ui->IsVisible("resultsPanel"); ++answer) {
-    ASSERT_TRUE(RunUntil([&] { return GameManager::Instance()->IsWaitingForInput() || ui->IsVisible("resultsPanel"); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return GameManager::Instance()->IsWaitingForInput() || ui->IsVisible("resultsPanel"); }));
     if (ui->IsVisible("resultsPanel")) break;
     ASSERT_EQ(ui->FocusRingProblem(), "");
     ui->Press(answer % 2 ? Key::Enter : Key::Space);

@@ -76,8 +76,8 @@ void Reveal(const QQuickItem& item) {
     if (!IsFlickable(*outer)) continue;
     const QRectF place = PlaceIn(*outer, item);
     const double now = Number(*outer, "contentY");
-    const double wanted = std::min(std::max(now, place.bottom() + kRevealMargin - outer->height()),
-                                   place.top() - kRevealMargin);
+    const double wanted =
+        std::min(std::max(now, place.bottom() + kRevealMargin - outer->height()), place.top() - kRevealMargin);
     ScrollTo(*outer, wanted);
   }
 }
@@ -122,10 +122,8 @@ bool IsNavigationKey(int key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Home:
-    case Qt::Key_End:
-      return true;
-    default:
-      return false;
+    case Qt::Key_End: return true;
+    default: return false;
   }
 }
 
@@ -179,21 +177,17 @@ void MoveInView(QQuickItem& view, const QList<QQuickItem*>& stops, QQuickItem& f
       if (next >= 0 && next < inside.size()) return FocusOn(*inside[next], Qt::TabFocusReason);
       return Scroll(view, key);
     }
-    case Qt::Key_Home:
-      FocusOn(*inside.front(), Qt::TabFocusReason);
-      return ScrollTo(view, top);
-    case Qt::Key_End:
-      FocusOn(*inside.back(), Qt::TabFocusReason);
-      return ScrollTo(view, bottom);
-    default:
-      break;
+    case Qt::Key_Home: FocusOn(*inside.front(), Qt::TabFocusReason); return ScrollTo(view, top);
+    case Qt::Key_End: FocusOn(*inside.back(), Qt::TabFocusReason); return ScrollTo(view, bottom);
+    default: break;
   }
   // A page further, and the focus on the control that the page now shows nearest to where it was.
   Scroll(view, key);
   if (IsWhollyInView(view, focused)) return;
   const auto shown = [&](QQuickItem* stop) { return IsWhollyInView(view, *stop); };
   if (key == Qt::Key_PageDown) {
-    if (const auto first = std::ranges::find_if(inside, shown); first != inside.end()) FocusOn(**first, Qt::TabFocusReason);
+    if (const auto first = std::ranges::find_if(inside, shown); first != inside.end())
+      FocusOn(**first, Qt::TabFocusReason);
   } else if (const auto last = std::ranges::find_if(inside.rbegin(), inside.rend(), shown); last != inside.rend()) {
     FocusOn(**last, Qt::TabFocusReason);
   }

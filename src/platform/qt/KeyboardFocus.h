@@ -11,8 +11,9 @@ namespace tez {
 // The keyboard's way through the screens: which controls Tab reaches and in what order, where the focus goes as a
 // screen opens or closes, and what the arrows, Page Up, Page Down, Home and End do once no control took them.
 //
-// A screen is the topmost modal item (a Panel, a Dialog), or the canvas where none is shown. Each remembers the controls
-// that had the focus on it, so that the focus comes back to the one that opened the screen above once that closes.
+// A screen is the topmost modal item (a Panel, a Dialog), or the canvas where none is shown. Each remembers the
+// controls that had the focus on it, so that the focus comes back to the one that opened the screen above once that
+// closes.
 class KeyboardFocus {
  public:
   explicit KeyboardFocus(QQuickItem& canvas) : canvas(canvas) {}
