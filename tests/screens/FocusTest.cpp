@@ -223,6 +223,12 @@ TEST_F(FocusTest, EveryCardAndGraphOfTheStatisticsIsReachedAndShown) {
   Press(Key::Home);
   EXPECT_EQ(ui->Focused(), "overall");
   EXPECT_EQ(ui->FocusRingProblem(), "");
+  // A page down, and the focus on a card that the page shows.
+  Press(Key::PageDown);
+  EXPECT_NE(ui->Focused(), "overall");
+  EXPECT_EQ(ui->FocusRingProblem(), "");
+  Press(Key::PageUp);
+  EXPECT_EQ(ui->FocusRingProblem(), "");
 
   TabTo("showScores");
   Enter();

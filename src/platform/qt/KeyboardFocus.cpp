@@ -170,27 +170,26 @@ void MoveInView(QQuickItem& view, const QList<QQuickItem*>& stops, QQuickItem& f
   }
   const qsizetype index = inside.indexOf(&focused);
   const auto [top, bottom] = ScrollRange(view);
-  switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-      const qsizetype next = index + (key == Qt::Key_Down ? 1 : -1);
-      if (next >= 0 && next < inside.size()) return FocusOn(*inside[next], Qt::TabFocusReason);
-      return Scroll(view, key);
-    }
-    case Qt::Key_Home: FocusOn(*inside.front(), Qt::TabFocusReason); return ScrollTo(view, top);
-    case Qt::Key_End: FocusOn(*inside.back(), Qt::TabFocusReason); return ScrollTo(view, bottom);
-    default: break;
+  if (key == Qt::Key_Up || key == Qt::Key_Down) {
+    const qsizetype next = index + (key == Qt::Key_Down ? 1 : -1);
+    if (next < 0 || next >= inside.size()) return Scroll(view, key);
+    return FocusOn(*inside[next], Qt::TabFocusReason);
+  }
+  if (key == Qt::Key_Home || key == Qt::Key_End) {
+    FocusOn(key == Qt::Key_Home ? *inside.front() : *inside.back(), Qt::TabFocusReason);
+    return ScrollTo(view, key == Qt::Key_Home ? top : bottom);
   }
   // A page further, and the focus on the control that the page now shows nearest to where it was.
   Scroll(view, key);
   if (IsWhollyInView(view, focused)) return;
   const auto shown = [&](QQuickItem* stop) { return IsWhollyInView(view, *stop); };
+  QQuickItem* nearest = nullptr;
   if (key == Qt::Key_PageDown) {
-    if (const auto first = std::ranges::find_if(inside, shown); first != inside.end())
-      FocusOn(**first, Qt::TabFocusReason);
+    if (const auto first = std::ranges::find_if(inside, shown); first != inside.end()) nearest = *first;
   } else if (const auto last = std::ranges::find_if(inside.rbegin(), inside.rend(), shown); last != inside.rend()) {
-    FocusOn(**last, Qt::TabFocusReason);
+    nearest = *last;
   }
+  if (nearest) FocusOn(*nearest, Qt::TabFocusReason);
 }
 
 }  // namespace
