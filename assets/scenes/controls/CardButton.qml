@@ -7,12 +7,11 @@ Pressable {
     property color color: Theme.card
     property color borderColor: Theme.line
 
-    Surface {
+    Card {
         anchors.fill: parent
         z: -1
         radius: control.radius
         color: control.down ? Qt.darker(control.color, 1.05) : control.color
         borderColor: Qt.darker(control.borderColor, control.hovered ? 1.25 : 1)
-        borderWidth: 2
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 
 // One game's recent scores.
-Card {
+ReachableCard {
     id: graph
 
     required property var row
@@ -26,7 +26,6 @@ Card {
     }
 
     objectName: "graph"
-    reachable: true
     height: 344
 
     Heading { objectName: "gameName"; x: 28; y: 22; width: 360; height: 62; size: 28; text: graph.row.name ?? "" }

@@ -53,9 +53,8 @@ Item {
             Icon { x: 28; anchors.verticalCenter: parent.verticalCenter; size: 52; sprite: "icon_stats"; color: Theme.precision }
             Label { x: 104; y: 12; width: parent.width - 128; height: 100; size: 24; term: "statistics/empty" }
         }
-        Card {
+        ReachableCard {
             objectName: "overall"
-            reachable: true
             width: parent.width
             height: 290
 
@@ -74,14 +73,13 @@ Item {
         Repeater {
             model: Theme.categoryNames
 
-            Card {
+            ReachableCard {
                 id: card
 
                 required property int index
                 required property string modelData
 
                 objectName: modelData
-                reachable: true
                 width: quotients.width - 2 * Theme.margin
                 height: 158
 
