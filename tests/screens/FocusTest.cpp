@@ -60,13 +60,13 @@ class FocusTest : public UiTest {
     ASSERT_EQ(ui->Focused(), control);
   }
 
-  // The names of the stops in the order in which Tab reaches them, from the one that has the focus.
+  // The names of the stops in the order in which Tab reaches them, once round from the next Tab.
   std::vector<std::string> TabCycle() {
-    std::vector<std::string> cycle{ui->Focused()};
+    std::vector<std::string> cycle;
     for (int stop = 0; stop < 40; ++stop) {
       Press(Key::Tab);
-      EXPECT_EQ(ui->FocusRingProblem(), "") << "after " << cycle.back();
-      if (ui->Focused() == cycle.front()) break;
+      EXPECT_EQ(ui->FocusRingProblem(), "") << "after " << (cycle.empty() ? "" : cycle.back());
+      if (!cycle.empty() && ui->Focused() == cycle.front()) break;
       cycle.push_back(ui->Focused());
     }
     return cycle;
@@ -162,8 +162,9 @@ TEST_F(FocusTest, ReturnAloneTakesEachScreensMainActionFromAFirstRunToTheResults
 
 TEST_F(FocusTest, TheMenuIsReadInOrderAndEveryScreenGivesTheFocusBackToWhatOpenedIt) {
   ReachMenuByKeys();
-  EXPECT_THAT(TabCycle(), ElementsAre("startButton", "playColourWord", "mainTabButton", "gamesTabButton",
-                                      "statisticsTabButton", "showNews", "showHelp", "showSettings"));
+  // Return takes the training; Tab starts from the top.
+  EXPECT_THAT(TabCycle(), ElementsAre("showNews", "showHelp", "showSettings", "startButton", "playColourWord",
+                                      "mainTabButton", "gamesTabButton", "statisticsTabButton"));
 
   TabTo("showNews");
   Enter();
@@ -210,10 +211,10 @@ TEST_F(FocusTest, EveryCardAndGraphOfTheStatisticsIsReachedAndShown) {
   Enter();
   TabTo("showQuotients");
   std::vector<std::string> cycle = TabCycle();
-  ASSERT_GE(cycle.size(), 9U);
-  EXPECT_THAT(std::vector(cycle.begin(), cycle.begin() + 9),
-              ElementsAre("showQuotients", "showScores", "overall", "Awareness", "Reflex", "Reasoning", "Patience",
-                          "Precision", "Adaptability"));
+  ASSERT_GE(cycle.size(), 8U);
+  EXPECT_THAT(std::vector(cycle.begin(), cycle.begin() + 8),
+              ElementsAre("showScores", "overall", "Awareness", "Reflex", "Reasoning", "Patience", "Precision",
+                          "Adaptability"));
   // Home and End go to the first and the last card, the arrows from card to card.
   TabTo("Reflex");
   Press(Key::End);

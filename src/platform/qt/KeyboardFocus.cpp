@@ -229,6 +229,10 @@ KeyboardFocus::Screen& KeyboardFocus::ScreenOnTop(QQuickItem& root) {
   return screens.back();
 }
 
+QPointer<QQuickItem>* KeyboardFocus::Placed(const QQuickItem& screen) {
+  return !screens.empty() && screens.back().root == &screen ? &screens.back().placed : nullptr;
+}
+
 QQuickItem* KeyboardFocus::FocusedStop() const {
   QQuickItem* focused = canvas.window() ? canvas.window()->activeFocusItem() : nullptr;
   return focused && Collect().stops.contains(focused) ? focused : nullptr;
@@ -250,12 +254,15 @@ void KeyboardFocus::Settle() {
       const auto main = std::ranges::find_if(
           reach.stops, [](const QQuickItem* stop) { return stop->property("mainAction").toBool(); });
       if (main != reach.stops.end()) focus = *main;
+      // The bare canvas, the menu or a game, keeps the focus off its controls until the keyboard or a main action
+      // brings it there.
+      if (!focus && reach.screen != &canvas && !reach.stops.isEmpty()) focus = reach.stops.front();
+      if (!focus) return;
+      screen.placed = focus;
     }
-    // The bare canvas, the menu or a game, keeps the focus off its controls until the keyboard or a main action
-    // brings it there.
-    if (!focus && reach.screen != &canvas && !reach.stops.isEmpty()) focus = reach.stops.front();
-    if (!focus) return;
     focus->forceActiveFocus(Qt::OtherFocusReason);
+  } else if (focus != screen.placed) {
+    screen.placed = nullptr;
   }
   std::erase_if(screen.focused, [focus](const QPointer<QQuickItem>& had) { return !had || had == focus; });
   screen.focused.emplace_back(focus);
@@ -269,6 +276,14 @@ void KeyboardFocus::Tab(bool backwards) {
   QQuickItem* focused = canvas.window() ? canvas.window()->activeFocusItem() : nullptr;
   const qsizetype count = reach.stops.size();
   const qsizetype current = reach.stops.indexOf(focused);
+  // The focus that a screen was given as it opened marks what Return takes, not a place in the order: the first Tab
+  // goes to the top of the screen.
+  QPointer<QQuickItem>* placed = Placed(*reach.screen);
+  if (current >= 0 && placed && std::exchange(*placed, nullptr) == focused) {
+    qsizetype first = backwards ? count - 1 : 0;
+    if (first == current) first = (first + (backwards ? count - 1 : 1)) % count;
+    return FocusOn(*reach.stops[first], backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  }
   const qsizetype next = current < 0 ? (backwards ? count - 1 : 0) : (current + (backwards ? count - 1 : 1)) % count;
   // Within a list, the next row may not have been made yet.
   for (QQuickItem* outer = current < 0 ? nullptr : focused->parentItem(); outer; outer = outer->parentItem()) {
@@ -290,6 +305,7 @@ bool KeyboardFocus::Navigate(const QKeyEvent& event) {
   const Reach reach = Collect();
   QQuickItem* focused = canvas.window() ? canvas.window()->activeFocusItem() : nullptr;
   if (!reach.stops.contains(focused)) focused = nullptr;
+  if (QPointer<QQuickItem>* placed = Placed(*reach.screen)) *placed = nullptr;
   QQuickItem* view = nullptr;
   for (QQuickItem* outer = focused ? focused->parentItem() : nullptr; outer && !view; outer = outer->parentItem()) {
     if (reach.scrollables.contains(outer)) view = outer;

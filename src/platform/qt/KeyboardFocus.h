@@ -24,7 +24,8 @@ class KeyboardFocus {
   void Settle();
   // Whether the focus is on a control that the keyboard can reach.
   bool IsOnAStop() const;
-  // Tab and Shift+Tab, in reading order.
+  // Tab and Shift+Tab, in reading order. From the focus that a screen got as it opened, they go to the top of the
+  // screen, or to its bottom.
   void Tab(bool backwards);
   // Moves through the list or page that holds the focus, or else scrolls the page on top. False for other keys.
   bool Navigate(const QKeyEvent& event);
@@ -36,6 +37,8 @@ class KeyboardFocus {
     std::vector<QPointer<QQuickItem>> focused;
     // A screen above it has closed, and the focus has yet to come back to the control that opened that.
     bool returnedTo = false;
+    // The control that the screen gave the focus to as it opened, while the player has not moved it.
+    QPointer<QQuickItem> placed;
   };
   struct Reach {
     QList<QQuickItem*> stops;
@@ -48,6 +51,9 @@ class KeyboardFocus {
   void Collect(QQuickItem& item, Reach& reach) const;
   Screen& ScreenOnTop(QQuickItem& root);
   QQuickItem* FocusedStop() const;
+
+  // Screen::placed of the screen on top, if that is `screen`.
+  QPointer<QQuickItem>* Placed(const QQuickItem& screen);
 
   QQuickItem& canvas;
   std::vector<Screen> screens;
