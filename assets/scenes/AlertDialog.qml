@@ -17,6 +17,6 @@ Dialog {
         bottomPadding: 12
         horizontalAlignment: Text.AlignHCenter
     }
-    Button { objectName: "alertPositive"; width: parent.width; actionName: "positive" }
+    Button { objectName: "alertPositive"; width: parent.width; actionName: "positive"; mainAction: true }
     Button { objectName: "alertNegative"; width: parent.width; actionName: "negative"; kind: Button.Secondary }
 }

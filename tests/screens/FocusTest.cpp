@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "catalogue/TezEvent.h"
 #include "catalogue/TezGameData.h"
 #include "data/models/TezGame.h"
+#include "data/models/TezUserInfo.h"
 #include "framework/GameManager.h"
 #include "platform/scene/Events.h"
+#include "platform/ui/Application.h"
 #include "support/FirstRun.h"
 #include "support/UiTest.h"
 
@@ -12,6 +17,7 @@ namespace tez {
 namespace {
 
 using Key = OffscreenWindow::Key;
+using testing::ElementsAre;
 
 class FocusTest : public UiTest {
  protected:
@@ -39,6 +45,75 @@ class FocusTest : public UiTest {
     EXPECT_EQ(ui->FocusRingProblem(), "") << mainAction;
     ExpectEveryStopToShowItsRing(mainAction);
   }
+
+  void Press(Key key) {
+    ui->Press(key);
+    Step();
+  }
+
+  // Tabs on to the control, which must show its ring on the way.
+  void TabTo(const std::string& control) {
+    for (int stop = 0; stop < 80 && ui->Focused() != control; ++stop) {
+      Press(Key::Tab);
+      ASSERT_EQ(ui->FocusRingProblem(), "");
+    }
+    ASSERT_EQ(ui->Focused(), control);
+  }
+
+  // The names of the stops in the order in which Tab reaches them, once round from the next Tab.
+  std::vector<std::string> TabCycle() {
+    std::vector<std::string> cycle;
+    for (int stop = 0; stop < 40; ++stop) {
+      Press(Key::Tab);
+      EXPECT_EQ(ui->FocusRingProblem(), "") << "after " << (cycle.empty() ? "" : cycle.back());
+      if (!cycle.empty() && ui->Focused() == cycle.front()) break;
+      cycle.push_back(ui->Focused());
+    }
+    return cycle;
+  }
+
+  // A first run by the keyboard alone, to the menu.
+  void ReachMenuByKeys() {
+    TezGame::Instance().model.didShowLocalRemindersPopup = true;
+    Launch(*this);
+    Enter();
+    while (ui->IsVisible("questionnaire")) Enter();
+    TabTo("later");
+    Enter();
+    Settle();
+    RunFor(1);
+    ASSERT_EQ(ui->Focused(), "closeWelcome");
+    Enter();
+    ASSERT_EQ(ui->Focused(), "startButton");
+  }
+
+  double PageScroll() { return std::stod(ui->Property("page", "contentY")); }
+
+  // Opens the long page from its row, scrolls it by every key, and closes it back onto the row.
+  void ReadPage(const std::string& row) {
+    SCOPED_TRACE(row);
+    TabTo(row);
+    Enter();
+    ASSERT_EQ(ui->Focused(), "close");
+    EXPECT_EQ(PageScroll(), 0);
+    Press(Key::Down);
+    const double line = PageScroll();
+    EXPECT_GT(line, 0);
+    Press(Key::PageDown);
+    EXPECT_GT(PageScroll(), 2 * line);
+    Press(Key::End);
+    const double end = PageScroll();
+    Press(Key::Down);
+    EXPECT_EQ(PageScroll(), end);
+    Press(Key::PageUp);
+    EXPECT_LT(PageScroll(), end - line);
+    Press(Key::Up);
+    Press(Key::Home);
+    EXPECT_EQ(PageScroll(), 0);
+    EXPECT_EQ(ui->Focused(), "close");
+    Press(Key::Escape);
+    EXPECT_EQ(ui->Focused(), row);
+  }
 };
 
 TEST_F(FocusTest, ReturnAloneTakesEachScreensMainActionFromAFirstRunToTheResults) {
@@ -52,7 +127,8 @@ TEST_F(FocusTest, ReturnAloneTakesEachScreensMainActionFromAFirstRunToTheResults
   }
   // "You're all set".
   ExpectFocusOn("email");
-  Click("onboardingSignUp/later");
+  TabTo("later");
+  Enter();
   Settle();
   RunFor(1);
 
@@ -82,6 +158,191 @@ TEST_F(FocusTest, ReturnAloneTakesEachScreensMainActionFromAFirstRunToTheResults
   ExpectFocusOn("resume");
   Enter();
   EXPECT_FALSE(ui->IsVisible("pausePanel"));
+}
+
+TEST_F(FocusTest, TheMenuIsReadInOrderAndEveryScreenGivesTheFocusBackToWhatOpenedIt) {
+  ReachMenuByKeys();
+  // Return takes the training; Tab starts from the top.
+  EXPECT_THAT(TabCycle(), ElementsAre("showNews", "showHelp", "showSettings", "startButton", "playColourWord",
+                                      "mainTabButton", "gamesTabButton", "statisticsTabButton"));
+
+  TabTo("showNews");
+  Enter();
+  EXPECT_EQ(ui->Focused(), "closeNews");
+  Press(Key::Escape);
+  EXPECT_EQ(ui->Focused(), "showNews");
+  ReadPage("showHelp");
+
+  TabTo("showSettings");
+  Enter();
+  // Settings has no main action: its first control.
+  ExpectFocusOn("closeSettings");
+  // Switched on, two modes explain themselves, and "Got it" goes back to the switch.
+  for (const auto& [toggle, explanation] :
+       {std::pair("settingsColorblindToggle", "closeColorblind"), {"settingsEducatorToggle", "closeEducator"}}) {
+    TabTo(toggle);
+    Press(Key::Space);
+    RunFor(1);
+    ExpectFocusOn(explanation);
+    Enter();
+    EXPECT_EQ(ui->Focused(), toggle);
+  }
+  ReadPage("showHelp");
+  TabTo("showMoreInfo");
+  Enter();
+  ExpectFocusOn("closeMoreInfo");
+  ReadPage("showPrivacyPolicy");
+  ReadPage("showTermsOfService");
+  TabTo("showCredits");
+  Enter();
+  EXPECT_NE(ui->Focused(), "");
+  ExpectEveryStopToShowItsRing("credits");
+  Press(Key::Escape);
+  EXPECT_EQ(ui->Focused(), "showCredits");
+  Press(Key::Escape);
+  EXPECT_EQ(ui->Focused(), "showMoreInfo");
+  Press(Key::Escape);
+  EXPECT_EQ(ui->Focused(), "showSettings");
+}
+
+TEST_F(FocusTest, EveryCardAndGraphOfTheStatisticsIsReachedAndShown) {
+  ReachMenuByKeys();
+  TabTo("statisticsTabButton");
+  Enter();
+  TabTo("showQuotients");
+  std::vector<std::string> cycle = TabCycle();
+  ASSERT_GE(cycle.size(), 8U);
+  EXPECT_THAT(std::vector(cycle.begin(), cycle.begin() + 8),
+              ElementsAre("showScores", "overall", "Awareness", "Reflex", "Reasoning", "Patience", "Precision",
+                          "Adaptability"));
+  // Home and End go to the first and the last card, the arrows from card to card.
+  TabTo("Reflex");
+  Press(Key::End);
+  EXPECT_EQ(ui->Focused(), "Adaptability");
+  Press(Key::Up);
+  EXPECT_EQ(ui->Focused(), "Precision");
+  Press(Key::Home);
+  EXPECT_EQ(ui->Focused(), "overall");
+  EXPECT_EQ(ui->FocusRingProblem(), "");
+  // A page down, and the focus on a card that the page shows.
+  Press(Key::PageDown);
+  EXPECT_NE(ui->Focused(), "overall");
+  EXPECT_EQ(ui->FocusRingProblem(), "");
+  Press(Key::PageUp);
+  EXPECT_EQ(ui->FocusRingProblem(), "");
+
+  TabTo("showScores");
+  Enter();
+  Press(Key::Tab);
+  const int graphs = std::stoi(ui->Property("graphs", "count"));
+  ASSERT_GT(graphs, 40);
+  std::set<std::string> reached;
+  while (ui->Focused() == "graph") {
+    EXPECT_EQ(ui->FocusRingProblem(), "") << "graph " << reached.size() + 1;
+    reached.insert(ui->FocusedProperty("y"));
+    Press(Key::Tab);
+  }
+  EXPECT_EQ(int(reached.size()), graphs);
+  EXPECT_EQ(ui->Focused(), "mainTabButton");
+  TabTo("graph");
+  Press(Key::End);
+  const std::string last = ui->FocusedProperty("y");
+  EXPECT_EQ(ui->FocusRingProblem(), "");
+  Press(Key::PageUp);
+  Press(Key::PageDown);
+  EXPECT_EQ(ui->FocusedProperty("y"), last);
+  Press(Key::Home);
+  Press(Key::Down);
+  Press(Key::Down);
+  Press(Key::Up);
+  EXPECT_EQ(ui->Focused(), "graph");
+  EXPECT_EQ(ui->FocusRingProblem(), "");
+}
+
+// Where the games list has a game that asks every question by buttons, below the fold.
+int ButtonGameBelowTheFold() {
+  const std::vector<TezGameType> list = TezUserInfo::Instance().GetGameList();
+  constexpr int kButtonGames[] = {1, 10, 13, 17, 28, 34};
+  for (int index = int(list.size()) - 1; index > 5; --index) {
+    if (std::ranges::count(kButtonGames, int(list[index]))) return index;
+  }
+  ADD_FAILURE() << "No game with buttons lies below the fold";
+  return 0;
+}
+
+TEST_F(FocusTest, AGameIsPlayedByButtonsFromItsCardToTheResultsAndTheFocusComesBackToTheCard) {
+  ReachMenuByKeys();
+  // The rating prompt comes after this game.
+  TezGame::Instance().model.ratingGamesPlayed = 2;
+  TabTo("gamesTabButton");
+  Enter();
+  // Tab walks the whole list, every card and heart coming into view as it gets the focus.
+  TabTo("gameListItem");
+  int cards = 0;
+  for (; ui->Focused() == "gameListItem" || ui->Focused() == "toggleFavorite"; Press(Key::Tab)) {
+    ASSERT_EQ(ui->FocusRingProblem(), "") << "card " << cards;
+    cards += ui->Focused() == "gameListItem";
+  }
+  EXPECT_EQ(cards, int(TezUserInfo::Instance().GetGameList().size()));
+  EXPECT_EQ(ui->Focused(), "mainTabButton");
+
+  const int index = ButtonGameBelowTheFold();
+  TabTo("gameListItem");
+  Press(Key::End);
+  Press(Key::Home);
+  Press(Key::Up);
+  const std::string first = ui->FocusedProperty("text");
+  for (int step = 0; step < index; ++step) Press(Key::Down);
+  const std::string name = ui->FocusedProperty("text");
+  EXPECT_NE(name, first);
+  EXPECT_EQ(ui->FocusRingProblem(), "");
+  Enter();
+  ASSERT_EQ(ui->Focused(), "startGame");
+  Enter();
+  while (ui->IsVisible("tutorialPanel")) Enter();
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->IsWaitingForInput(); }));
+  // The first answer at once, and again after a pause.
+  EXPECT_EQ(ui->Focused(), "answer0");
+  Press(Key::Escape);
+  ASSERT_EQ(ui->Focused(), "resume");
+  Enter();
+  EXPECT_EQ(ui->Focused(), "answer0");
+  for (int answer = 0; answer < 200 && !ui->IsVisible("resultsPanel"); ++answer) {
+    ASSERT_TRUE(
+        RunUntil([&] { return GameManager::Instance()->IsWaitingForInput() || ui->IsVisible("resultsPanel"); }));
+    if (ui->IsVisible("resultsPanel")) break;
+    ASSERT_EQ(ui->FocusRingProblem(), "");
+    ui->Press(answer % 2 ? Key::Enter : Key::Space);
+    Step();
+  }
+  ASSERT_TRUE(ui->IsVisible("resultsPanel"));
+  RunFor(1);
+  // The rating prompt, over the results.
+  ASSERT_TRUE(ui->IsVisible("alertPositive"));
+  EXPECT_EQ(ui->Focused(), "alertPositive");
+  Press(Key::Escape);
+  ExpectFocusOn("continueSingle");
+  Enter();
+  RunFor(1);
+  EXPECT_EQ(ui->Focused(), "gameListItem");
+  EXPECT_EQ(ui->FocusedProperty("text"), name);
+  EXPECT_EQ(ui->FocusRingProblem(), "");
+}
+
+TEST_F(FocusTest, TheQuitDialogOfTheBareMenuAnswersEscapeAndReturnAsItsButtonsSay) {
+  ReachMenuByKeys();
+  TabTo("playColourWord");
+  Press(Key::Escape);
+  ASSERT_TRUE(ui->IsVisible("alertNegative"));
+  EXPECT_EQ(ui->Focused(), "alertPositive");
+  // Escape keeps playing, and the focus is where it was.
+  Press(Key::Escape);
+  EXPECT_FALSE(ui->IsVisible("alertPositive"));
+  EXPECT_EQ(ui->Focused(), "playColourWord");
+  EXPECT_FALSE(Application::Instance().IsQuitRequested());
+  Press(Key::Escape);
+  Enter();
+  EXPECT_TRUE(Application::Instance().IsQuitRequested());
 }
 
 // Each game's tutorial, as its start panel shows it on a later visit.

@@ -178,8 +178,9 @@ void OffscreenWindow::Type(std::string_view name, std::string_view text) {
 }
 
 void OffscreenWindow::Press(Key key) {
-  constexpr Qt::Key kCodes[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Return,
-                                Qt::Key_Space, Qt::Key_Escape,  Qt::Key_F12};
+  constexpr Qt::Key kCodes[] = {Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Return, Qt::Key_Space,
+                                Qt::Key_Escape, Qt::Key_F12,      Qt::Key_Up,     Qt::Key_Down,
+                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,   Qt::Key_End};
   QTest::keyClick(&Window::Instance(), kCodes[static_cast<int>(key)]);
 }
 
@@ -219,6 +220,12 @@ std::string OffscreenWindow::Focused() {
   return item && item->activeFocusOnTab() ? item->objectName().toStdString() : "";
 }
 
+std::string OffscreenWindow::FocusedProperty(const char* property) {
+  Render();
+  const QQuickItem* item = Window::Instance().activeFocusItem();
+  return item && item->activeFocusOnTab() ? item->property(property).toString().toStdString() : "";
+}
+
 std::string OffscreenWindow::FocusRingProblem() {
   Render();
   const QQuickItem* item = Window::Instance().activeFocusItem();
@@ -226,7 +233,7 @@ std::string OffscreenWindow::FocusRingProblem() {
   const std::string name = "\"" + item->objectName().toStdString() + "\" (" + item->metaObject()->className() + ")";
   // A Pressable's ring lies 7 units around it; a field shows the focus in its frame.
   const bool isField = item->inherits("QQuickTextInput");
-  if (!isField && !(IsPressable(*item) && item->property("visualFocus").toBool())) return name + " draws no ring";
+  if (!isField && !item->property("visualFocus").toBool()) return name + " draws no ring";
   const QRectF ring = item->boundingRect().adjusted(-7, -7, 7, 7);
   for (const QQuickItem* outer = item; outer; outer = outer->parentItem()) {
     if (outer->opacity() < 0.5) return name + " is faded out";

@@ -18,7 +18,7 @@ namespace tez {
 // several from top to bottom. Asking for one that is not there throws.
 class OffscreenWindow final : public Lifetime {
  public:
-  enum class Key { Tab, Backtab, Enter, Space, Escape, F12 };
+  enum class Key { Tab, Backtab, Enter, Space, Escape, F12, Up, Down, PageUp, PageDown, Home, End };
 
   OffscreenWindow();
   ~OffscreenWindow();
@@ -44,6 +44,8 @@ class OffscreenWindow final : public Lifetime {
   Color ColorAt(Vec2 worldPoint);
   // The objectName of the control that the keyboard is on, or "" when it is on none.
   std::string Focused();
+  // A property of the control that the keyboard is on, or "" when it is on none.
+  std::string FocusedProperty(const char* property);
   // Why the control that the keyboard is on does not show it, whole and unhidden: "" when it does.
   std::string FocusRingProblem();
   // The loaded controls, visible or not, that have no action or one that nothing is bound to.

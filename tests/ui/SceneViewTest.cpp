@@ -100,14 +100,17 @@ TEST_F(SceneViewTest, AnAlertKeepsPointerKeyboardAndBackKeyToItself) {
   ui->Type("password", "secret");
   ask();
   ask();
+  ask();
   Shot("alert");
   Click("close");
+  // Return takes the positive button, which has the focus; Tab moves to the negative one.
   ui->Press(Key::Enter);
+  Step();
   ui->Press(Key::Tab);
   ui->Press(Key::Space);
   PressBack();
   PressBack();
-  EXPECT_THAT(gallery.heard, ElementsAre("yes", "closed", "closed", "back"));
+  EXPECT_THAT(gallery.heard, ElementsAre("yes", "closed", "closed", "closed", "back"));
 }
 
 TEST_F(SceneViewTest, TheWorldIsDrawnAndTouchedWhereTheCameraPutsIt) {

@@ -6,6 +6,9 @@ Item {
     property alias color: ground.color
 
     anchors.fill: parent
+    // The window then puts the focus on the screen on top.
+    onVisibleChanged: App.offerFocus()
+    Component.onCompleted: App.offerFocus()
 
     Rectangle {
         id: ground

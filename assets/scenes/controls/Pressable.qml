@@ -77,6 +77,7 @@ Item {
     onActiveFocusChanged: heldByKey = false
     onVisibleChanged: if (mainAction) App.offerFocus()
     onEnabledChanged: if (mainAction) App.offerFocus()
+    onMainActionChanged: App.offerFocus()
     Component.onCompleted: if (mainAction) App.offerFocus()
 
     Accessible.role: checkable ? Accessible.CheckBox : Accessible.Button
@@ -95,15 +96,5 @@ Item {
 
     HoverHandler { id: hover; enabled: control.enabled; cursorShape: Qt.PointingHandCursor }
 
-    Loader {
-        anchors.fill: parent
-        anchors.margins: -7
-        active: control.visualFocus
-        sourceComponent: Surface {
-            radius: control.radius + 7
-            color: "transparent"
-            borderColor: Theme.focus
-            borderWidth: 4
-        }
-    }
+    FocusRing { shown: control.visualFocus; radius: control.radius }
 }

@@ -21,6 +21,8 @@ ListView {
     bottomMargin: Theme.margin
     currentIndex: -1
     boundsBehavior: Flickable.StopAtBounds
+    // The window moves the focus from row to row.
+    keyNavigationEnabled: false
     T.ScrollBar.vertical: ScrollHandle {}
 
     WheelScroll { view: view }

@@ -12,6 +12,8 @@ CardButton {
                                                 (width - 40) * ruler.font.pixelSize / ruler.advanceWidth))
 
     actionName: "answer"
+    // A player on the keyboard finds the first answer ready to take.
+    mainAction: argument === 0 && App.keyboardInUse
     instant: true
     color: open ? Theme.card : Theme.ground
     borderColor: open ? Theme.faint : Theme.line

@@ -30,7 +30,6 @@ Item {
         objectName: "gamesList"
         anchors.fill: parent
         anchors.topMargin: Theme.headerHeight
-        topMargin: 0
         reuseItems: true
         delegate: GameListItem {}
     }

@@ -1,7 +1,7 @@
 import QtQuick
 
 // One game's recent scores.
-Card {
+ReachableCard {
     id: graph
 
     required property var row

@@ -53,7 +53,7 @@ Item {
             Icon { x: 28; anchors.verticalCenter: parent.verticalCenter; size: 52; sprite: "icon_stats"; color: Theme.precision }
             Label { x: 104; y: 12; width: parent.width - 128; height: 100; size: 24; term: "statistics/empty" }
         }
-        Card {
+        ReachableCard {
             objectName: "overall"
             width: parent.width
             height: 290
@@ -73,7 +73,7 @@ Item {
         Repeater {
             model: Theme.categoryNames
 
-            Card {
+            ReachableCard {
                 id: card
 
                 required property int index

@@ -14,6 +14,7 @@
 #include "platform/qt/ArrivalTime.h"
 #include "platform/qt/Artwork.h"
 #include "platform/qt/FontConfigReadAhead.h"
+#include "platform/qt/KeyboardFocus.h"
 #include "platform/qt/MenuFaces.h"
 #include "platform/qt/RoundedBox.h"
 #include "platform/qt/WorldItem.h"
@@ -67,16 +68,6 @@ bool RegisterTypes() {
   qmlRegisterSingletonType<AppBridge>("Tezmind.Platform", 1, 0, "App",
                                       [](QQmlEngine* qml, QJSEngine*) { return qml->findChild<AppBridge*>(); });
   return true;
-}
-
-// The controls that the keyboard can reach: those that no modal item lies over.
-void CollectTabStops(QQuickItem& item, QList<QQuickItem*>& stops) {
-  if (!item.isVisible() || !item.isEnabled()) return;
-  if (item.property("modal").toBool()) stops.clear();
-  if (item.activeFocusOnTab()) stops.append(&item);
-  QList<QQuickItem*> children = item.childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (QQuickItem* child : children) CollectTabStops(*child, stops);
 }
 
 bool IsBackKey(const QKeyEvent& event) { return event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back; }
@@ -147,6 +138,7 @@ Window::Window() : bridge(new AppBridge), world(new WorldItem(contentItem())) {
   FontConfigReadAhead::Wait();
   OpenMenuFaces(font);
   canvas = Create("SceneCanvas", *contentItem());
+  keyboard = std::make_unique<KeyboardFocus>(*canvas);
   setColor(canvas->property("ground").value<QColor>());
   world->setFillColor(color());
 
@@ -230,16 +222,9 @@ void Window::ShowAlerts() {
   if (!alertDialog && Alerts::Instance().Current()) alertDialog = std::make_unique<AlertDialog>();
 }
 
-// Where the keyboard is on none of the controls that it can reach, as when a screen has just opened over another or the
-// control that had the focus has gone, the focus goes to the main action of the screen on top: Return takes it.
 void Window::SettleFocus() {
   focusUnsettled = false;
-  QList<QQuickItem*> stops;
-  CollectTabStops(*canvas, stops);
-  if (stops.contains(activeFocusItem())) return;
-  const auto main =
-      std::ranges::find_if(stops, [](const QQuickItem* stop) { return stop->property("mainAction").toBool(); });
-  if (main != stops.end()) (*main)->forceActiveFocus(Qt::OtherFocusReason);
+  keyboard->Settle();
 }
 
 bool Window::event(QEvent* event) {
@@ -255,6 +240,7 @@ bool Window::event(QEvent* event) {
 bool Window::DeliverPress(QInputEvent& press) {
   const auto arrival = ArrivalTime(press.timestamp(), std::chrono::steady_clock::now());
   const QScopedValueRollback timed(Engine::Current().clock.pressedAt, std::optional(arrival));
+  bridge->SetKeyboardInUse(false);
   if (press.type() == QEvent::MouseButtonPress && !Touch::Instance().blockedByWidgets) {
     const auto& click = static_cast<const QMouseEvent&>(press);
     if (click.button() == Qt::LeftButton) world->Press(world->mapFromScene(click.position()));
@@ -269,23 +255,25 @@ void Window::resizeEvent(QResizeEvent* event) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
+  const bool wasOnAControl = keyboard->IsOnAStop();
+  bridge->SetKeyboardInUse(true);
   if (IsBackKey(*event)) return;
   // Before the frame's end, for a key pressed as a screen opens.
   if (focusUnsettled) SettleFocus();
-  QList<QQuickItem*> stops;
-  CollectTabStops(*canvas, stops);
-  const qsizetype current = stops.indexOf(activeFocusItem());
   const bool backwards = event->key() == Qt::Key_Backtab;
-  if (event->key() != Qt::Key_Tab && !backwards) {
-    if (current >= 0) {
-      QQuickWindow::keyPressEvent(event);
-    } else if (AcknowledgesAlert(*event)) {
-      Alerts::Instance().Answer(Alerts::Choice::Positive);
-    }
-  } else if (!stops.isEmpty()) {
-    const qsizetype next = backwards ? std::max<qsizetype>(current, 0) + stops.size() - 1 : current + 1;
-    stops[next % stops.size()]->forceActiveFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  if (event->key() == Qt::Key_Tab || backwards) {
+    // A Tab that has just brought the focus onto the screen goes no further.
+    if (wasOnAControl || !keyboard->IsOnAStop()) keyboard->Tab(backwards);
+  } else if (keyboard->IsOnAStop()) {
+    QQuickWindow::keyPressEvent(event);
+    if (!event->isAccepted()) keyboard->Navigate(*event);
+  } else if (AcknowledgesAlert(*event)) {
+    Alerts::Instance().Answer(Alerts::Choice::Positive);
+  } else {
+    keyboard->Navigate(*event);
   }
+  // The control that now has the focus comes into view before the next frame.
+  if (focusUnsettled) SettleFocus();
 }
 
 void Window::keyReleaseEvent(QKeyEvent* event) {

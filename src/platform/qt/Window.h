@@ -13,6 +13,7 @@ namespace tez {
 
 class AlertDialog;
 class AppBridge;
+class KeyboardFocus;
 class WorldItem;
 
 // Makes what the views make ahead of need (the rows of a list just below its edge) a little at a time, after each
@@ -69,6 +70,7 @@ class Window final : public QQuickWindow, public Lifetime {
   WorldItem* world;
   QQuickItem* canvas = nullptr;
   std::unique_ptr<AlertDialog> alertDialog;
+  std::unique_ptr<KeyboardFocus> keyboard;
   // Whether the screens or the focus have changed since the focus was last settled.
   bool focusUnsettled = false;
 };

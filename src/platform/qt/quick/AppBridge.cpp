@@ -9,6 +9,10 @@ void AppBridge::SetScale(double value) {
   if (std::exchange(scale, value) != value) Q_EMIT scaleChanged();
 }
 
+void AppBridge::SetKeyboardInUse(bool value) {
+  if (std::exchange(keyboardInUse, value) != value) Q_EMIT keyboardInUseChanged();
+}
+
 QString AppBridge::text(const QString& term) const {
   return QString::fromStdString(Localisation::Text(term.toStdString()));
 }

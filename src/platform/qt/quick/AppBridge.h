@@ -9,9 +9,12 @@ class AppBridge : public QObject {
   Q_OBJECT
   // Window pixels to a unit of the canvas.
   Q_PROPERTY(double scale MEMBER scale NOTIFY scaleChanged)
+  // Whether the player's last press was of a key, rather than of the pointer or a finger.
+  Q_PROPERTY(bool keyboardInUse MEMBER keyboardInUse NOTIFY keyboardInUseChanged)
 
  public:
   void SetScale(double value);
+  void SetKeyboardInUse(bool value);
 
   Q_INVOKABLE QString text(const QString& term) const;
   Q_INVOKABLE void trigger(QQuickItem* control, const QString& action, int argument) const;
@@ -21,9 +24,11 @@ class AppBridge : public QObject {
  Q_SIGNALS:
   void scaleChanged();
   void focusOffered();
+  void keyboardInUseChanged();
 
  private:
   double scale = 1;
+  bool keyboardInUse = false;
 };
 
 }  // namespace tez

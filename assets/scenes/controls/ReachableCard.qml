@@ -1,0 +1,16 @@
+import QtQuick
+
+// A card that the keyboard stops on, for one that is there to be read: a figure, a graph. Its children are its content.
+Item {
+    id: card
+
+    property alias color: face.color
+    property alias borderColor: face.borderColor
+    property alias radius: face.radius
+    readonly property bool visualFocus: activeFocus
+
+    activeFocusOnTab: true
+
+    Card { id: face; anchors.fill: parent }
+    FocusRing { z: 1; shown: card.visualFocus; radius: card.radius }
+}
