@@ -1,28 +1,30 @@
 #include "platform/desktop/DisplayCheck.h"
 
-#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <QByteArray>
 #include <QList>
+#include <future>
+#include <memory>
 #include <stdexcept>
+#include <thread>
+
+#include "platform/desktop/Probe.h"
 
 namespace tez {
 namespace {
 
+// libxcb waits for the server's first answer with no bound of its own, so the connection is tried on a thread of its
+// own, left behind when the server does not answer in time.
 bool ReachesX11() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool reached = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return reached;
-}
-
-bool ReachesWayland() {
-  // Where a connection would fail anyway, the library would also print its own complaint.
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && !qgetenv("WAYLAND_DISPLAY").startsWith('/')) return false;
-  wl_display* display = wl_display_connect(nullptr);
-  if (display) wl_display_disconnect(display);
-  return display != nullptr;
+  auto reached = std::make_shared<std::promise<bool>>();
+  std::future<bool> answer = reached->get_future();
+  std::thread([reached] {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    reached->set_value(xcb_connection_has_error(connection) == 0);
+    xcb_disconnect(connection);
+  }).detach();
+  return answer.wait_for(kProbePatience) == std::future_status::ready && answer.get();
 }
 
 }  // namespace
@@ -33,7 +35,11 @@ void RequireDisplay() {
   const QList<QByteArray> platforms = chosen.isEmpty() ? QList<QByteArray>{"wayland", "xcb"} : chosen.split(';');
   for (const QByteArray& platform : platforms) {
     const QByteArray name = platform.split(':').front();
-    if (name == "xcb" ? ReachesX11() : name.startsWith("wayland") ? ReachesWayland() : !name.isEmpty()) return;
+    if (!(name == "xcb" ? ReachesX11() : name.startsWith("wayland") ? AskWayland().answered : !name.isEmpty()))
+      continue;
+    // Qt would try those before it again, and wait for ever on one that takes connections but does not answer.
+    if (platform != platforms.front()) qputenv("QT_QPA_PLATFORM", platform);
+    return;
   }
   throw std::runtime_error(chosen.isEmpty()
                                ? "no display to show the window on (DISPLAY or WAYLAND_DISPLAY must name one that runs)"
