@@ -151,10 +151,11 @@ WaylandAnswer AskWayland() {
   if (asked) return *asked;
   WaylandAnswer& answer = asked.emplace();
   // A connection that the compositor made for this program, and that Qt is to take: it is not ours to try.
-  if (!Environment("WAYLAND_SOCKET").empty()) return {.answered = true, .hasSeat = true};
+  if (!Environment("WAYLAND_SOCKET").empty()) return {.connected = true, .answered = true, .hasSeat = true};
   const ProbeDeadline deadline = Clock::now() + kProbePatience;
   const int descriptor = ConnectWithin(WaylandSocket(), deadline);
   if (descriptor < 0) return answer;
+  answer.connected = true;
   // libwayland blocks on its socket.
   fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   // Which closes it when it fails.

@@ -16,6 +16,8 @@ using ProbeDeadline = std::chrono::steady_clock::time_point;
 int ConnectWithin(const std::string& path, ProbeDeadline deadline);
 
 struct WaylandAnswer {
+  // Whether the compositor took the connection, and then answered in time.
+  bool connected = false;
   bool answered = false;
   bool hasSeat = false;
 };
