@@ -14,6 +14,7 @@
 #include "platform/desktop/DisplayCheck.h"
 #include "platform/desktop/EndSignals.h"
 #include "platform/desktop/MainLoop.h"
+#include "platform/desktop/Probe.h"
 #include "platform/desktop/RunningInstance.h"
 #include "platform/desktop/WaylandSeat.h"
 #include "platform/device/DataDirectory.h"
@@ -78,7 +79,11 @@ std::optional<DataDirectory> ClaimOrRaise(const std::filesystem::path& path, cha
 }
 
 int Play(const Options& options, char** argv) {
+  // What libraries read from the environment, set before any thread starts and may read it. Each asks a server that
+  // may take the connection and never answer, for a bounded time.
+  AvoidTextInputWithoutSeat();
   RequireDisplay();
+  AvoidSessionBusThatDoesNotAnswer();
   // While the libraries of the window load and the window comes up: the first text would wait for it.
   const FontConfigReadAhead fonts;
   const auto directory = ClaimOrRaise(options.dataDir.empty() ? DataDirectory::Default() : options.dataDir, argv);
@@ -108,7 +113,6 @@ int main(int argc, char** argv) {
   tez::EndSignals::CatchEarly();
   // What libraries read from the environment, set before any thread starts and may read it.
   tez::Speaker::SetEnvironment();
-  tez::AvoidTextInputWithoutSeat();
   try {
     CLI::App command("Tezmind: a few minutes of brain training, every day.", "tezmind");
     tez::Options options;

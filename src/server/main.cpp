@@ -78,6 +78,7 @@ void Declare(CLI::App& app, ServerOptions& options) {
       ->required();
   app.add_option("--listen", options.listen, "Where to listen; port 0 takes a free one")
       ->type_name("HOST:PORT")
+      ->check(HostAndPortProblem)
       ->capture_default_str();
   auto* certificate =
       app.add_option("--certificate", options.certificate, "Serve HTTPS with this PEM certificate chain")

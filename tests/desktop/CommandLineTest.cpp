@@ -65,6 +65,24 @@ TEST(CommandLineTest, EveryProgramTellsItsVersionAndNamesAWrongOptionWithAPointe
        1,
        "",
        "tezmind: --language: xx not in {en,fr,pt-BR,es-MX,it}. Try 'tezmind --help'.\n"},
+      // As without them.
+      {TEZ_GAME_PROGRAM,
+       {"--version", "extra"},
+       1,
+       "",
+       "tezmind: unexpected argument 'extra'. Try 'tezmind --help'.\n"},
+      {TEZ_GAME_PROGRAM, {"extra", "--help"}, 1, "", "tezmind: unexpected argument 'extra'. Try 'tezmind --help'.\n"},
+      {TEZ_SERVER_PROGRAM,
+       {"--version", "--bogus"},
+       1,
+       "",
+       "tezmind-server: unknown option --bogus. Try 'tezmind-server --help'.\n"},
+      {TEZ_SERVER_PROGRAM, noData + QStringList{"--listen", "127.0.0.1:99999"}, 1, "",
+       "tezmind-server: --listen: the port 99999 is out of range (0 to 65535). Try 'tezmind-server --help'.\n"},
+      {TEZ_SERVER_PROGRAM, noData + QStringList{"--listen", "[::1]:123456789012"}, 1, "",
+       "tezmind-server: --listen: the port 123456789012 is out of range (0 to 65535). Try 'tezmind-server --help'.\n"},
+      {TEZ_SERVER_PROGRAM, noData + QStringList{"--listen", "localhost"}, 1, "",
+       "tezmind-server: --listen: must be HOST:PORT. Try 'tezmind-server --help'.\n"},
   };
   for (const Case& each : cases) {
     const Outcome outcome = RunProgram(each.program, each.arguments, QProcessEnvironment::systemEnvironment());
@@ -78,6 +96,22 @@ TEST(CommandLineTest, EveryProgramTellsItsVersionAndNamesAWrongOptionWithAPointe
     const Outcome help = RunProgram(program, {"--help"}, QProcessEnvironment::systemEnvironment());
     EXPECT_EQ(help.exitCode, 0) << program;
     EXPECT_THAT(help.out, testing::AllOf(testing::HasSubstr("Usage:"), testing::HasSubstr("--version"))) << program;
+  }
+}
+
+TEST(CommandLineTest, AHelpOrAVersionThatCannotBeWrittenEndsWithAFailure) {
+  for (const char* program : {TEZ_GAME_PROGRAM, TEZ_SERVER_PROGRAM, TEZ_WAITER_PROGRAM}) {
+    for (const char* option : {"--version", "--help"}) {
+      QProcess process;
+      process.setStandardOutputFile("/dev/full");
+      process.start(program, {option});
+      ASSERT_TRUE(process.waitForFinished(60'000)) << program;
+      const std::string name = std::filesystem::path(program).filename().string();
+      EXPECT_EQ(process.exitCode(), 1) << program << " " << option;
+      EXPECT_EQ(process.readAllStandardError().toStdString(),
+                name + ": cannot write to the standard output: No space left on device\n")
+          << program << " " << option;
+    }
   }
 }
 

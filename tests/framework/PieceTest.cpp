@@ -80,7 +80,7 @@ TEST_F(PieceTest, ATargetIsNamedByTheRulesOfEachLanguage) {
       {"es-MX", false, {Target::ShapeAndColor, Cross, Red}, "las cruces de color rojo"},
       {"es-MX", false, {Target::ShapeAndColor, Hourglass, Red}, "los relojes de arena de color rojo"},
       {"es-MX", false, {Target::ColorOnly, Circle, Green}, "las figuras de color verde"},
-      {"es-MX", true, redStar, "las estrellas-L"},
+      {"es-MX", true, redStar, "las estrellas L"},
       {"pt-BR", false, redStar, "as estrelas vermelhas"},
       {"pt-BR", false, {Target::ShapeAndColor, Circle, Red}, "os círculos vermelhos"},
       {"pt-BR", false, {Target::ShapeAndColor, Cross, Purple}, "as cruzes roxas"},
@@ -126,9 +126,7 @@ TEST_F(PieceTest, EveryColourOfALanguageIsWordedAlikeOnEveryShape) {
         const auto where = fmt::format("{} {} in {}", color.name, shapeWord, language.code);
 
         TezGame::Instance().model.showColorblind = true;
-        const std::string lettered = !shapeFirst                ? letter + "-" + shapeWord
-                                     : language.code == "es-MX" ? shapeWord + "-" + letter
-                                                                : shapeWord + " " + letter;
+        const std::string lettered = shapeFirst ? shapeWord + " " + letter : letter + "-" + shapeWord;
         EXPECT_EQ(target.Name(), lettered) << where;
 
         TezGame::Instance().model.showColorblind = false;

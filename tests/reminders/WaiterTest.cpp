@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -8,6 +11,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <fstream>
@@ -15,6 +19,7 @@
 #include <set>
 
 #include "platform/desktop/DesktopReminders.h"
+#include "platform/desktop/ReminderFile.h"
 #include "support/Sandbox.h"
 
 namespace tez {
@@ -36,6 +41,8 @@ class NotificationService final : public QDBusVirtualObject {
   std::optional<std::size_t> sessionEndsAfter;
   // The next this many are shown, but answered as the waiter's own call ends when the answer comes later than it waits.
   int answersTooLate = 0;
+  // The next call is not answered, and the service goes away, as one that crashes on it: nothing is shown.
+  bool goesAwayOnTheNext = false;
 
  private:
   QString introspect(const QString&) const override { return {}; }
@@ -51,6 +58,10 @@ class NotificationService final : public QDBusVirtualObject {
     EXPECT_EQ(arguments.value(2).toString().toStdString(), "org.tezmind.Tezmind");
     EXPECT_EQ(qdbus_cast<QVariantMap>(arguments.value(6)).value("desktop-entry").toString().toStdString(),
               "org.tezmind.Tezmind");
+    if (std::exchange(goesAwayOnTheNext, false)) {
+      QTimer::singleShot(0, [] { QDBusConnection::disconnectFromBus("test"); });
+      return true;
+    }
     shown.push_back((arguments.value(3).toString() + ": " + arguments.value(4).toString()).toStdString());
     if (shown.size() == sessionEndsAfter) endedSessions.insert(call.service());
     if (answersTooLate > 0) {
@@ -78,7 +89,12 @@ struct WaiterTest : testing::Test, Sandbox {
     daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address", "--address=" + address});
     ASSERT_TRUE(daemon.waitForReadyRead(kPatienceMs));
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
-    auto bus = QDBusConnection::connectToBus(address, "test");
+    ASSERT_NO_FATAL_FAILURE(Serve());
+  }
+
+  // The notification service, on the current bus.
+  void Serve() {
+    auto bus = QDBusConnection::connectToBus(QString::fromUtf8(qgetenv("DBUS_SESSION_BUS_ADDRESS")), "test");
     ASSERT_TRUE(bus.registerVirtualObject("/org/freedesktop/Notifications", &service));
     ASSERT_TRUE(bus.registerService("org.freedesktop.Notifications"));
   }
@@ -156,6 +172,10 @@ struct WaiterTest : testing::Test, Sandbox {
     const QDir descriptors(QString("/proc/%1/fd").arg(process));
     return std::ranges::any_of(descriptors.entryInfoList(QDir::Files | QDir::System),
                                [](const QFileInfo& link) { return link.symLinkTarget().endsWith(".lock"); });
+  }
+
+  QStringList PendingSets() const {
+    return QDir(QString::fromStdString((scratch.path / "reminders").string())).entryList({"*.json"});
   }
 
   bool HasNotedProgress() const {
@@ -291,6 +311,60 @@ TEST_F(WaiterTest, AWaiterWhoseBusHasGoneLeavesWhatItCouldNotShowToTheNextLogIn)
   Relaunch();
   Schedule({});
   EXPECT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
+}
+
+// The bus answers "no reply" for it as for one too slow to answer, but it showed nothing.
+TEST_F(WaiterTest, ANotificationServiceThatWentAwayWithoutAnAnswerIsAskedAgainOnceItIsBack) {
+  service.goesAwayOnTheNext = true;
+  Schedule({{now, "First", "now"}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !service.goesAwayOnTheNext; }, kPatienceMs));
+  // For the waiter to take the bus's answer.
+  QTest::qWait(1000);
+  EXPECT_EQ(PendingSets().size(), 1) << "the set was taken as shown";
+  EXPECT_EQ(Waiters(), 1);
+  EXPECT_THAT(service.shown, testing::IsEmpty());
+
+  ASSERT_NO_FATAL_FAILURE(Serve());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Waiters() == 0; }, kPatienceMs));
+  EXPECT_THAT(service.shown, ElementsAre("First: now"));
+  EXPECT_THAT(PendingSets(), testing::IsEmpty());
+}
+
+// As one in another process namespace: its process id names none here. Until it lets go, the newcomer looks less and
+// less often, and then takes the set.
+TEST_F(WaiterTest, AWaiterBesideAHolderThatItCannotSeeWaitsWithoutKeepingBusy) {
+  const std::filesystem::path folder = scratch.path / "reminders";
+  std::filesystem::create_directories(folder);
+  const QString set = QString::fromStdString((folder / "set.json").string());
+  ASSERT_TRUE(ReminderFile::Write(set, {{now, "First", "now"}}));
+  const int lock = open((set + ".lock").toUtf8().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  // Above the highest that the kernel gives.
+  const std::string unseen = "4194305";
+  ASSERT_EQ(write(lock, unseen.data(), unseen.size()), std::ssize(unseen));
+
+  QProcess waiter;
+  waiter.start(TEZ_WAITER_PROGRAM, {set});
+  ASSERT_TRUE(waiter.waitForStarted(kPatienceMs));
+  const auto wakeUps = [&] {
+    QFile status(QString("/proc/%1/task/%1/status").arg(waiter.processId()));
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    const QByteArray text = status.readAll();
+    const qsizetype at = text.indexOf("voluntary_ctxt_switches:");
+    return text.mid(at + 24, text.indexOf('\n', at) - at - 24).trimmed().toInt();
+  };
+  QTest::qWait(1000);
+  const int before = wakeUps();
+  QTest::qWait(3000);
+  // Every 20 ms, 150.
+  EXPECT_LT(wakeUps() - before, 20);
+  EXPECT_EQ(waiter.state(), QProcess::Running);
+
+  close(lock);
+  // While the service answers.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waiter.state() == QProcess::NotRunning; }, kPatienceMs));
+  EXPECT_EQ(waiter.exitCode(), EXIT_SUCCESS);
+  EXPECT_THAT(service.shown, ElementsAre("First: now"));
 }
 
 TEST_F(WaiterTest, ALaterRunReplacesOrCancelsWhatIsPending) {

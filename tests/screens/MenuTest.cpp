@@ -102,6 +102,14 @@ TEST_F(MenuTest, TheMainTabFollowsTheStreakTheWeekAndTheDay) {
   EXPECT_TRUE(ui->IsVisible("trainingGoButton"));
 }
 
+// French takes the singular for 0 as for 1.
+TEST_F(MenuTest, TheStreakIsWordedInTheLanguagesPluralForItsNumber) {
+  Localisation::SetLanguage("fr");
+  OpenMenu();
+  EXPECT_EQ(ui->Text("currentStreakText"), "0");
+  EXPECT_EQ(ui->Text("currentStreakCaption"), "jour de suite");
+}
+
 TEST_F(MenuTest, ADayLeadsFromTheFirstGameToTheStarsAndIsStillThereAfterARelaunch) {
   Settings().didShowWelcome = true;
   ReachMainMenu(*this);

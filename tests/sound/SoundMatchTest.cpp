@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+#include <span>
+
 #include "support/Sandbox.h"
+#include "support/sound/PrivatePulse.h"
 
 namespace tez {
 namespace {
@@ -89,6 +93,44 @@ TEST(SoundMatch, FindsEachSoundOfABurstInTheirMix) {
       EXPECT_EQ(IsWhole(rest, *sounds[s], matches[s]), c.isWhole[s]) << c.what << ", sound " << s;
     }
   }
+}
+
+// A recorder that reads 5 ms blocks for 100 s from a sink whose clock runs 180 ppm slow, each read a little late, a few
+// of them very late. Dated by a single offset, the last samples would be 18 ms off.
+TEST(SinkClock, IsFittedUnderTheReadsWithTheSinksOwnRate) {
+  constexpr double kRate = 44100;
+  constexpr double kSecondsPerSample = (1 + 180e-6) / kRate;
+  constexpr double kStart = 0.25;
+  std::minstd_rand random(3);
+  // What the monitor held at the start comes at once.
+  std::vector<SinkRead> reads;
+  for (int samples = 220; samples <= 1760; samples += 220) reads.push_back({double(samples), kStart + 0.001});
+  for (int samples = 1980; samples < 100 * kRate; samples += 220) {
+    const double late = std::uniform_real_distribution(0.0002, 0.002)(random) + (samples % 97'000 < 220 ? 0.05 : 0);
+    reads.push_back({double(samples), kStart + samples * kSecondsPerSample + late});
+  }
+  const SinkClock clock = FitUnder(reads, kRate);
+  for (const SinkRead& read : std::span(reads).subspan(8)) {
+    ASSERT_GE(read.seconds, clock.start + read.samples * clock.secondsPerSample - 1e-9);
+  }
+  EXPECT_NEAR((clock.secondsPerSample * kRate - 1) * 1e6, 180, 10);
+  for (const double samples : {0.0, 50 * kRate, 100 * kRate}) {
+    EXPECT_NEAR(clock.start + samples * clock.secondsPerSample, kStart + samples * kSecondsPerSample, 0.0005)
+        << samples;
+  }
+
+  // Over a few seconds, the sink rendering further ahead for a while is no drift.
+  std::vector<SinkRead> shortly;
+  for (int samples = 220; samples < 3 * kRate; samples += 220) {
+    shortly.push_back({double(samples), kStart + samples / kRate + (samples < kRate ? 0.004 : 0.0005)});
+  }
+  const SinkClock few = FitUnder(shortly, kRate);
+  EXPECT_DOUBLE_EQ(few.secondsPerSample, 1 / kRate);
+  EXPECT_NEAR(few.start, kStart + 0.0005, 1e-9);
+
+  const SinkClock one = FitUnder({{441, 1.01}}, kRate);
+  EXPECT_DOUBLE_EQ(one.secondsPerSample, 1 / kRate);
+  EXPECT_DOUBLE_EQ(one.start, 1);
 }
 
 }  // namespace

@@ -19,11 +19,12 @@ Card {
         Heading { objectName: "currentStreakText"; height: 60; size: Theme.titleSize }
     }
     Caption {
+        objectName: "currentStreakCaption"
         x: 14
         y: 76
         width: 180
         height: 30
-        term: card.streak === 1 ? "menu/streak/one" : "menu/streak/other"
+        term: App.pluralTerm("menu/streak", card.streak)
         horizontalAlignment: Text.AlignHCenter
     }
     Row {

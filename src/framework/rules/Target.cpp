@@ -61,8 +61,7 @@ std::string Target::Name() const {
 
   if (IsColorblindDisplayOn()) {
     const char letter = TezColorDataConst::ColorBlindLetter(answerColor);
-    // As the colour word would stand: after the shape, but for English.
-    if (SpeaksSpanish()) return shape + '-' + letter;
+    // As the colour word would stand: after the shape, as a name is ("los círculos A"), but for English.
     if (HasGender() || Speaks("French")) return shape + ' ' + letter;
     return letter + ('-' + shape);
   }

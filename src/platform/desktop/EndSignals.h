@@ -11,9 +11,13 @@ namespace tez {
 // saves and syncs, and the game plays on.
 class EndSignals final {
  public:
-  // From the start of the program, before any thread, so that an end asked for while the game starts is taken once
-  // the event loop runs, rather than killing the game on the spot.
+  // From the start of the program, before any thread. Until NoteForTheLoop, nothing needs saving, and a signal ends the
+  // program at once, with success, whatever it is waiting for.
   static void CatchEarly();
+  // From the moment the game may have something to save: a signal from then on is taken once the event loop runs, so
+  // that the game ends in order. The same signal again before then ends the program at once, as that signal does
+  // unhandled; another one does not, since a session that ends sends SIGTERM and SIGHUP together.
+  static void NoteForTheLoop();
 
   EndSignals();
   ~EndSignals();

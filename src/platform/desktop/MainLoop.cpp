@@ -53,6 +53,8 @@ int RunMainLoop(Engine& engine, std::span<const std::string_view> firstFiles) {
   for (const std::string_view file : firstFiles) window.Prepare(file);
   window.setIcon(QPixmap::fromImage(Artwork::Instance().SpriteImage("logo", {128, 128}, qRgb(255, 255, 255))));
   ShrinkToScreen(window);
+  // From the first frame on the game may have something to save.
+  EndSignals::NoteForTheLoop();
   // The first picture shows the screen that the start-up routes to, which takes it a few frames.
   constexpr int kMostFramesBeforeShowing = 4;
   for (int frame = 0; frame < kMostFramesBeforeShowing && (frame == 0 || engine.IsStarting()); ++frame) {

@@ -7,8 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileSystemWatcher>
@@ -18,6 +21,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -37,7 +41,10 @@ class SessionBus {
  public:
   SessionBus() { Connect(); }
   SessionBus(const SessionBus&) = delete;
-  ~SessionBus() { QDBusConnection::disconnectFromBus(kName); }
+  ~SessionBus() {
+    returns.reset();
+    QDBusConnection::disconnectFromBus(kName);
+  }
 
   bool IsThere() {
     if (!bus.isConnected()) Connect();
@@ -46,20 +53,33 @@ class SessionBus {
 
   // Whether the desktop took the notification. A service that took it but answered later than the call waits has it,
   // and shows it once it catches up: asking it again would show it twice, and once more for each time it was too slow.
-  // Only a bus that went away during the call (which ends it the same way) leaves it to the next log-in.
+  // The bus answers "no reply" as well for a service that went away without answering, which took nothing, and for a
+  // bus that went away during the call: the first is asked again once it is back, the second leaves the rest to the
+  // next log-in.
   bool Show(const Notification& notification) {
-    constexpr const char* kService = "org.freedesktop.Notifications";
     constexpr uint kReplacesNone = 0;
     constexpr int kDefaultTimeout = -1;
-    auto call = QDBusMessage::createMethodCall(kService, "/org/freedesktop/Notifications", kService, "Notify");
+    if (!IsThere()) return false;
+    // To the service's own connection, which no later service takes over.
+    const QString owner = NotificationsOwner();
+    auto call = QDBusMessage::createMethodCall(owner.isEmpty() ? kNotifications : owner,
+                                               "/org/freedesktop/Notifications", kNotifications, "Notify");
     call << QString("Tezmind") << kReplacesNone << QString(kDesktopId) << QString::fromStdString(notification.title)
          << QString::fromStdString(notification.text).toHtmlEscaped() << QStringList()
          << QVariantMap{{"desktop-entry", QString(kDesktopId)}, {"sound-name", "message-new-instant"}}
          << kDefaultTimeout;
-    if (!IsThere()) return false;
     const QDBusMessage reply = bus.call(call);
-    return reply.type() == QDBusMessage::ReplyMessage ||
-           (QDBusError(reply).type() == QDBusError::NoReply && bus.isConnected());
+    if (reply.type() == QDBusMessage::ReplyMessage) return true;
+    if (QDBusError(reply).type() != QDBusError::NoReply || !bus.isConnected()) return false;
+    // The one that the bus started for the call, where none ran, or the one that was called, still there.
+    const QString now = NotificationsOwner();
+    return !now.isEmpty() && (owner.isEmpty() || now == owner);
+  }
+
+  // Ends the nap when a notification service comes, such as one started again after it went away.
+  void WakeOnReturn(QEventLoop& nap) {
+    returns = std::make_unique<QDBusServiceWatcher>(kNotifications, bus, QDBusServiceWatcher::WatchForRegistration);
+    QObject::connect(returns.get(), &QDBusServiceWatcher::serviceRegistered, &nap, &QEventLoop::quit);
   }
 
   // Ends the nap when the bus goes away.
@@ -69,6 +89,13 @@ class SessionBus {
 
  private:
   static constexpr const char* kName = "reminders";
+  static constexpr const char* kNotifications = "org.freedesktop.Notifications";
+
+  // The unique name of the service's connection, or empty when none has the service's name.
+  QString NotificationsOwner() const {
+    const QDBusReply<QString> owner = bus.interface()->serviceOwner(kNotifications);
+    return owner.isValid() ? owner.value() : QString();
+  }
 
   void Connect() {
     QDBusConnection::disconnectFromBus(kName);
@@ -76,6 +103,7 @@ class SessionBus {
   }
 
   QDBusConnection bus{kName};
+  std::unique_ptr<QDBusServiceWatcher> returns;
 };
 
 // Whether the process that noted itself in a set's lock is on its way out: killed, ending, or gone, but still holding
@@ -100,10 +128,13 @@ bool IsEnding(const QByteArray& holder) {
 
 // Held until the process ends, so that two waiters started on one set (the game's, and the autostart's after a log-out
 // that left the first running) show it once. One that finds the set held by a waiter on its way out waits for it to
-// let go, however long that takes, since the set would otherwise not be shown until the next log-in.
+// let go, however long that takes, since the set would otherwise not be shown until the next log-in. A holder that
+// this one cannot see (in another process namespace) counts as on its way out too; so that neither that one nor one
+// stuck on its way out keeps it busy, it looks less and less often, up to a few seconds apart.
 bool ClaimSet(const QString& file) {
   const QByteArray name = QFile::encodeName(file + ".lock");
-  constexpr auto kPause = std::chrono::milliseconds(20);
+  constexpr auto kLongestPause = std::chrono::milliseconds(4000);
+  auto pause = std::chrono::milliseconds(20);
   for (;;) {
     const int lock = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lock < 0) return false;
@@ -115,7 +146,8 @@ bool ClaimSet(const QString& file) {
         close(lock);
         return false;
       }
-      std::this_thread::sleep_for(kPause);
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, kLongestPause);
     }
     // A waiter that has shown the whole set removes its lock on the way out: one taken after that guards nothing.
     struct stat held {};
@@ -171,6 +203,7 @@ WaitOutcome WaitForReminders(const std::string& file, const std::string& autosta
   QEventLoop nap;
   SessionBus bus;
   bus.WakeOnLoss(nap);
+  bus.WakeOnReturn(nap);
   QTimer alarm;
   // The folder, since a rewrite replaces the file, and the game deletes the folder with it.
   QFileSystemWatcher watcher({QFileInfo(path).absolutePath()});
@@ -192,7 +225,8 @@ WaitOutcome WaitForReminders(const std::string& file, const std::string& autosta
     const UtcTime shown = std::prev(firstLater)->when;
     if (!bus.Show(*std::prev(firstLater))) {
       if (!bus.IsThere()) return WaitOutcome::HandedOver;
-      // The bus is there, but the desktop's notification service did not answer: the next nap tries again.
+      // The bus is there, but the desktop's notification service did not answer, or went away: the next nap, which
+      // its return ends, tries again.
       alarm.start(kLongestNap);
       nap.exec();
       continue;

@@ -1,18 +1,11 @@
 #include "platform/desktop/WaylandSeat.h"
 
-#include <wayland-client.h>
-
 #include <QByteArray>
-#include <cstring>
+
+#include "platform/desktop/Probe.h"
 
 namespace tez {
 namespace {
-
-void NoteGlobal(void* data, wl_registry* /*registry*/, uint32_t /*name*/, const char* interface, uint32_t /*version*/) {
-  if (std::strcmp(interface, wl_seat_interface.name) == 0) *static_cast<bool*>(data) = true;
-}
-
-void NoteGlobalRemoved(void* /*data*/, wl_registry* /*registry*/, uint32_t /*name*/) {}
 
 bool MayRunOnWayland() {
   if (!qEnvironmentVariableIsEmpty("QT_IM_MODULE")) return false;
@@ -24,16 +17,7 @@ bool MayRunOnWayland() {
 
 void AvoidTextInputWithoutSeat() {
   if (!MayRunOnWayland()) return;
-  wl_display* display = wl_display_connect(nullptr);
-  if (!display) return;
-  bool hasSeat = false;
-  static constexpr wl_registry_listener kListener{.global = NoteGlobal, .global_remove = NoteGlobalRemoved};
-  wl_registry* registry = wl_display_get_registry(display);
-  wl_registry_add_listener(registry, &kListener, &hasSeat);
-  const bool answered = wl_display_roundtrip(display) >= 0;
-  wl_registry_destroy(registry);
-  wl_display_disconnect(display);
-  if (answered && !hasSeat) qputenv("QT_IM_MODULE", "compose");
+  if (const WaylandAnswer answer = AskWayland(); answer.answered && !answer.hasSeat) qputenv("QT_IM_MODULE", "compose");
 }
 
 }  // namespace tez

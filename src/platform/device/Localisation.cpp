@@ -173,6 +173,13 @@ std::string Text(std::string_view term, Parameters parameters) {
   return text;
 }
 
+std::string PluralTerm(std::string_view term, long long count) {
+  const std::string_view code = CurrentLanguage().code;
+  const bool zeroIsSingular = code == "fr" || code == "pt-BR";
+  const bool singular = count == 1 || count == -1 || (zeroIsSingular && count == 0);
+  return std::string(term) + (singular ? "/one" : "/other");
+}
+
 void ReadAhead() { Reading() = Ahead<Table>(LoadTable); }
 
 std::vector<std::string> Terms() {

@@ -34,6 +34,11 @@ using Parameters = std::initializer_list<std::pair<std::string_view, std::string
 // term is the empty text; an unknown one is logged as an error and stands for itself.
 std::string Text(std::string_view term, Parameters parameters = {});
 
+// Of a term that has a text for each plural form, as "menu/streak/one" and "menu/streak/other", the one that the
+// current language puts after `count`: French and Brazilian Portuguese take the singular for 0 and 1, English, Spanish
+// and Italian for 1 alone.
+std::string PluralTerm(std::string_view term, long long count);
+
 // Starts reading the texts on another thread, so that the first Text() need not wait for all of them. Once, before
 // any other use.
 void ReadAhead();

@@ -37,9 +37,9 @@ const std::vector<int>& TezGraphsController::TestScores(TezGraphModel& model) co
 Row TezGraphsController::RowOf(const TezGraphModel& model) const {
   const TezGraphController graph(model.scores, *this);
   const int count = static_cast<int>(model.scores.size());
-  const char* caption = count == 0   ? "statistics/zeroscores"
-                        : count == 1 ? "statistics/lastscore"
-                                     : "statistics/lastscores";
+  // "No scores" says 0 scores, in the language's plural for 0.
+  const std::string caption =
+      Localisation::PluralTerm(count == 0 ? "statistics/zeroscores" : "statistics/lastscores", count);
   return {{"name", TezGameDataConst::Get(model.gameType).name},
           {"highScore", graph.maxScore ? std::to_string(*graph.maxScore) : "N/A"},
           {"count", count},

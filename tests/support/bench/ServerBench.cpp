@@ -22,6 +22,7 @@
 
 #include "../ConnectFrom.h"
 #include "Figures.h"
+#include "service/CommandLine.h"
 
 namespace tez {
 namespace {
@@ -374,11 +375,7 @@ int Run(int argc, char** argv) {
   command.add_option("--seconds", seconds, "How long each line is measured")
       ->check(CLI::Range(1, 600))
       ->capture_default_str();
-  try {
-    command.parse(argc, argv);
-  } catch (const CLI::ParseError& problem) {
-    return command.exit(problem);
-  }
+  if (const auto status = ParseCommandLine(command, argc, argv)) return *status;
 
 #ifndef NDEBUG
   fmt::print(stderr, "tezmind-server-bench: the figures of a debug build mean nothing\n");

@@ -105,16 +105,22 @@ struct Figures {
   int incomplete = 0;
   // From the speaker's making to its output's opening, where that is measured.
   double openMs = 1e9;
+  // How far the sink's sample clock ran off the monotonic clock, in parts per million, and what a single offset would
+  // have made of the recording's last moment.
+  double clockPpm = 0;
+  double clockDriftMs = 0;
 };
 
 // Each burst in the stretch of sound that follows its first request.
 Figures Compare(const Recording& recording, const std::vector<std::vector<Request>>& bursts) {
   const std::map<std::string, Samples> files = ReadSoundFiles();
   const auto rate = double(Recording::kRate);
-  const auto sampleOf = [&](Instant moment) { return Milliseconds(moment - recording.start).count() / 1000 * rate; };
+  const auto sampleOf = [&](Instant moment) { return recording.SampleAt(moment); };
   const std::vector<Stretch> stretches = SplitAtSilence(recording.samples, Recording::kRate / 20);
   Samples rest = recording.samples;
   Figures figures;
+  figures.clockPpm = (recording.secondsPerSample * rate - 1) * 1e6;
+  figures.clockDriftMs = figures.clockPpm * 1e-6 * double(recording.samples.size()) / rate * 1000;
   for (std::vector<Request> burst : bursts) {
     const double first = sampleOf(burst.front().asked);
     const auto stretch = std::ranges::find_if(stretches, [&](const Stretch& s) { return s.end > first; });
@@ -130,7 +136,7 @@ Figures Compare(const Recording& recording, const std::vector<std::vector<Reques
         ++figures.incomplete;
         continue;
       }
-      figures.latencies.push_back((matches[i].start - sampleOf(burst[i].asked)) / rate * 1000);
+      figures.latencies.push_back((matches[i].start - sampleOf(burst[i].asked)) * recording.secondsPerSample * 1000);
     }
   }
   return figures;
@@ -199,6 +205,10 @@ void MeasureSound(const std::filesystem::path& dataDir) {
   Report("sound_open_ms", first.openMs, "ms");
   Report("sound_incomplete_idle", idle.incomplete, "of 200");
   Report("sound_incomplete_busy", busy.incomplete, "of 200");
+  // Fitted under the recorder's reads, and taken out of every latency above.
+  Report("sound_sink_clock_idle_ppm", idle.clockPpm, "ppm off the monotonic clock");
+  Report("sound_sink_clock_busy_ppm", busy.clockPpm, "ppm off the monotonic clock");
+  Report("sound_sink_drift_idle_ms", idle.clockDriftMs, "ms by the end of the recording");
 }
 
 }  // namespace tez

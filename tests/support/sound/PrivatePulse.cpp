@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <span>
 #include <stdexcept>
 #include <thread>
 
@@ -25,6 +27,42 @@ constexpr char kSink[] = "tezmind_probe";
 constexpr int kBlock = Recording::kRate / 200;  // 5 ms
 
 }  // namespace
+
+SinkClock FitUnder(const std::vector<SinkRead>& reads, double nominalRate) {
+  const SinkClock nominal{.start = 0, .secondsPerSample = 1 / nominalRate};
+  // What the monitor held when the recording began comes in the first read's go, rendered ahead of its time.
+  constexpr double kOneGo = 0.001;
+  auto first =
+      std::ranges::find_if(reads, [&](const SinkRead& read) { return read.seconds > reads[0].seconds + kOneGo; });
+  if (first == reads.end()) first = reads.begin();
+  const std::span<const SinkRead> waited(first, reads.end());
+  if (waited.empty()) return nominal;
+  // The lower hull, left to right.
+  std::vector<SinkRead> hull;
+  const auto isNotBelow = [](const SinkRead& a, const SinkRead& b, const SinkRead& c) {
+    return (b.samples - a.samples) * (c.seconds - a.seconds) - (b.seconds - a.seconds) * (c.samples - a.samples) <= 0;
+  };
+  double meanSamples = 0;
+  for (const SinkRead& read : waited) {
+    meanSamples += read.samples / double(waited.size());
+    while (hull.size() >= 2 && isNotBelow(hull[hull.size() - 2], hull.back(), read)) hull.pop_back();
+    hull.push_back(read);
+  }
+  const auto under = [&](double secondsPerSample) {
+    double start = std::numeric_limits<double>::infinity();
+    for (const SinkRead& read : waited) start = std::min(start, read.seconds - read.samples * secondsPerSample);
+    return SinkClock{.start = start, .secondsPerSample = secondsPerSample};
+  };
+  if (hull.size() == 1) return under(nominal.secondsPerSample);
+  // The distance to every read, summed, is least for the line that is highest at their mean: the hull's edge there.
+  std::size_t edge = 0;
+  while (edge + 2 < hull.size() && hull[edge + 1].samples <= meanSamples) ++edge;
+  const double slope = (hull[edge + 1].seconds - hull[edge].seconds) / (hull[edge + 1].samples - hull[edge].samples);
+  // A sample clock is off by parts per million. Far more is the sink rendering further ahead at one time than at
+  // another, as when a stream joins, which over a short recording tilts the line: the nominal pace is kept then.
+  constexpr double kMostOff = 500e-6;
+  return under(std::abs(slope * nominalRate - 1) > kMostOff ? nominal.secondsPerSample : slope);
+}
 
 bool PrivatePulse::IsInstalled() {
   return !QStandardPaths::findExecutable("pulseaudio").isEmpty() && !QStandardPaths::findExecutable("pactl").isEmpty();
@@ -108,7 +146,7 @@ std::string PrivatePulse::Control(const QStringList& arguments) const {
 
 void PrivatePulse::StartRecording() {
   recording = {};
-  recording.start = std::chrono::steady_clock::time_point::max();
+  reads.clear();
   isRecording = true;
   std::promise<void> listening;
   std::future<void> isListening = listening.get_future();
@@ -121,6 +159,11 @@ Recording PrivatePulse::StopRecording() {
   isRecording = false;
   recorder.join();
   if (!failure.empty()) throw std::runtime_error(failure);
+  if (!reads.empty()) {
+    const SinkClock clock = FitUnder(reads, Recording::kRate);
+    recording.start += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(clock.start));
+    recording.secondsPerSample = clock.secondsPerSample;
+  }
   return std::move(recording);
 }
 
@@ -148,9 +191,8 @@ void PrivatePulse::Record(std::promise<void>& listening) {
     if (!isRead) break;
     const auto now = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < block.size(); i += 2) recording.samples.push_back(block[i] / 32768.0f);
-    // A block comes out no sooner than its last sample went in.
-    const std::chrono::duration<double> played(double(recording.samples.size()) / Recording::kRate);
-    recording.start = std::min(recording.start, now - std::chrono::duration_cast<std::chrono::nanoseconds>(played));
+    if (reads.empty()) recording.start = now;
+    reads.push_back({double(recording.samples.size()), std::chrono::duration<double>(now - recording.start).count()});
   }
   pa_simple_free(stream);
 }

@@ -17,6 +17,10 @@ QString AppBridge::text(const QString& term) const {
   return QString::fromStdString(Localisation::Text(term.toStdString()));
 }
 
+QString AppBridge::pluralTerm(const QString& term, int count) const {
+  return QString::fromStdString(Localisation::PluralTerm(term.toStdString(), count));
+}
+
 void AppBridge::trigger(QQuickItem* control, const QString& action, int argument) const {
   const auto* bound = FindAction(*control, action);
   if (!bound) {

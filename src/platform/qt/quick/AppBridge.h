@@ -17,6 +17,9 @@ class AppBridge : public QObject {
   void SetKeyboardInUse(bool value);
 
   Q_INVOKABLE QString text(const QString& term) const;
+  // The term of the plural form that the language puts after that count: "menu/streak" and 0 give "menu/streak/one"
+  // in French, "menu/streak/other" in English.
+  Q_INVOKABLE QString pluralTerm(const QString& term, int count) const;
   Q_INVOKABLE void trigger(QQuickItem* control, const QString& action, int argument) const;
   // A screen's main action has come or gone: the window puts the focus on the main action of the screen on top.
   Q_INVOKABLE void offerFocus() { Q_EMIT focusOffered(); }
