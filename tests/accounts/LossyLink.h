@@ -1,0 +1,65 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "support/Loopback.h"
+
+namespace tez {
+
+// Stands between the game and the server, and passes each request on. While told to, it drops the server's answers
+// to the stores of entities once the server has given them, as a network that fails at that moment does: the store
+// went through, and the game never hears of it.
+class LossyLink {
+ public:
+  explicit LossyLink(const std::string& serverUrl) : server(serverUrl) {
+    link.routes->Post("/v1/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+      httplib::Headers headers;
+      if (request.has_header("Authorization")) headers.emplace("Authorization", request.get_header_value("Authorization"));
+      const auto answer = server.Post(request.path, headers, request.body, "application/json");
+      if (!answer) {
+        response.status = 502;
+        return;
+      }
+      if (request.path.starts_with("/v1/entity/store") && answer->status == 200 &&
+          nlohmann::json::parse(answer->body).value("status", 0) == 200) {
+        const std::lock_guard lock(mutex);
+        stored.insert(nlohmann::json::parse(request.body).value("entityType", ""));
+      }
+      if (losesStores && request.path.starts_with("/v1/entity/store")) {
+        ++lost;
+        // Ends the connection before a byte of the answer.
+        response.set_content_provider(
+            answer->body.size(), "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        return;
+      }
+      response.status = answer->status;
+      response.set_content(answer->body, "application/json");
+    });
+    link.Start();
+    url = link.url;
+  }
+
+  // The kinds of entity stored since the last call.
+  std::set<std::string> TakeStored() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(stored, {});
+  }
+
+  std::atomic<bool> losesStores = false;
+  std::atomic<int> lost = 0;
+  std::string url;
+
+ private:
+  httplib::Client server;
+  std::mutex mutex;
+  std::set<std::string> stored;
+  WebServer link;
+};
+
+}  // namespace tez
