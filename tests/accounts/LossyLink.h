@@ -14,11 +14,12 @@ namespace tez {
 
 // Stands between the game and the server, and passes each request on. While told to, it drops the server's answers
 // to the stores of entities once the server has given them, as a network that fails at that moment does: the store
-// went through, and the game never hears of it.
+// went through, and the game never hears of it. While the game is dead, it passes nothing on.
 class LossyLink {
  public:
   explicit LossyLink(const std::string& serverUrl) : server(serverUrl) {
     link.routes->Post("/v1/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+      if (dead) return Drop(response, 1);
       httplib::Headers headers;
       if (request.has_header("Authorization")) headers.emplace("Authorization", request.get_header_value("Authorization"));
       const auto answer = server.Post(request.path, headers, request.body, "application/json");
@@ -33,10 +34,7 @@ class LossyLink {
       }
       if (losesStores && request.path.starts_with("/v1/entity/store")) {
         ++lost;
-        // Ends the connection before a byte of the answer.
-        response.set_content_provider(
-            answer->body.size(), "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-        return;
+        return Drop(response, answer->body.size());
       }
       response.status = answer->status;
       response.set_content(answer->body, "application/json");
@@ -52,10 +50,18 @@ class LossyLink {
   }
 
   std::atomic<bool> losesStores = false;
+  // The game is gone: nothing that it still sends arrives.
+  std::atomic<bool> dead = false;
   std::atomic<int> lost = 0;
   std::string url;
 
  private:
+  // Ends the connection before a byte of the answer.
+  static void Drop(httplib::Response& response, std::size_t size) {
+    response.set_content_provider(size, "application/json",
+                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+  }
+
   httplib::Client server;
   std::mutex mutex;
   std::set<std::string> stored;

@@ -16,6 +16,7 @@
 #include "core/Json.h"
 #include "data/database/DBTraining.h"
 #include "data/models/TezUserInfo.h"
+#include "support/KillAfterCommit.h"
 
 namespace tez {
 namespace {
@@ -51,6 +52,8 @@ struct Move {
     char colon = 0;
     if (step.what == 'w') {
       in >> step.level;
+    } else if (step.what == 'k') {
+      in >> step.device >> colon >> step.level;
     } else {
       in >> step.device >> colon >> step.game >> colon >> step.level;
     }
@@ -104,16 +107,6 @@ struct Holding {
     if (kind == "Scores") scores = from.scores;
     if (kind == "Trainings") trainingRows = from.trainingRows;
   }
-
-  std::string Text() const {
-    std::string text = "levels";
-    for (const auto& [game, level] : levels) text += fmt::format(" {}:{}", static_cast<int>(game), level);
-    text += ", favourites";
-    for (const TezGameType game : favourites) text += fmt::format(" {}", static_cast<int>(game));
-    return text + fmt::format(", sort {}/{}, {} alone, {} in training, {} scores, {} days",
-                              static_cast<int>(sorting.first), static_cast<int>(sorting.second), gamesAlone.size(),
-                              trainingGames.size(), scores.size(), days.size());
-  }
 };
 
 template <class T>
@@ -157,26 +150,72 @@ Holding Merged(const Holding& base, const Holding& local, const Holding& account
   return merged;
 }
 
-Holding FromDocuments(const TezTrainingDataModel& training, const TezUserInfoModel& profile,
-                      const std::vector<DBScore>& scores, std::size_t trainingDays, std::string& counts) {
-  Holding holding;
-  holding.levels = training.difficultyData;
-  holding.favourites = profile.favoriteGames;
-  holding.sorting = {profile.gameSortingType, profile.gameSortingOption};
-  holding.sortedAt = profile.changedAt.sorting;
-  for (const DBScore& row : scores) holding.scores.insert(row.score);
-  counts = fmt::format("{} alone, {} in training, {} days, {} training rows", profile.totalIndividualGamesPlayed,
-                       profile.totalTrainingGamesPlayed, profile.totalDaysTrained, trainingDays);
-  return holding;
+constexpr const char* kKinds[] = {"TrainingData", "UserInfo", "Scores", "Trainings"};
+
+// What one kind of entity holds, as a device or the server shows it.
+struct Shown {
+  TezTrainingDataModel training;
+  TezUserInfoModel profile;
+  std::vector<DBScore> scores;
+  std::size_t trainingRows = 0;
+};
+
+std::string Stamp(const std::optional<UtcTime>& time) {
+  return time ? std::to_string(time->time_since_epoch().count()) : "none";
 }
 
-std::string CountsOf(const Holding& holding) {
-  return fmt::format("{} alone, {} in training, {} days, {} training rows", holding.gamesAlone.size(),
-                     holding.trainingGames.size(), holding.days.size(), holding.trainingRows.size());
+std::string TextOf(const std::string& kind, const std::map<TezGameType, int>& levels,
+                   const std::set<TezGameType>& favourites, Sorting sorting, const std::optional<UtcTime>& sortedAt,
+                   std::size_t alone, std::size_t training, std::size_t days, const std::set<int>& scores,
+                   std::size_t rows) {
+  std::string text;
+  if (kind == "TrainingData") {
+    text = "levels";
+    for (const auto& [game, level] : levels) text += fmt::format(" {}:{}", static_cast<int>(game), level);
+  } else if (kind == "UserInfo") {
+    text = "favourites";
+    for (const TezGameType game : favourites) text += fmt::format(" {}", static_cast<int>(game));
+    text += fmt::format(", sort {}/{} at {}, {} alone, {} in training, {} days", static_cast<int>(sorting.first),
+                        static_cast<int>(sorting.second), Stamp(sortedAt), alone, training, days);
+  } else if (kind == "Scores") {
+    text = "scores";
+    for (const int score : scores) text += fmt::format(" {}", score);
+  } else {
+    text = fmt::format("{} training rows", rows);
+  }
+  return text;
+}
+
+std::string TextOf(const std::string& kind, const Holding& holding) {
+  return TextOf(kind, holding.levels, holding.favourites, holding.sorting, holding.sortedAt, holding.gamesAlone.size(),
+                holding.trainingGames.size(), holding.days.size(), holding.scores, holding.trainingRows.size());
+}
+
+std::string TextOf(const std::string& kind, const Shown& shown) {
+  std::set<int> scores;
+  for (const DBScore& row : shown.scores) scores.insert(row.score);
+  const TezUserInfoModel& profile = shown.profile;
+  return TextOf(kind, shown.training.difficultyData, profile.favoriteGames,
+                {profile.gameSortingType, profile.gameSortingOption}, profile.changedAt.sorting,
+                static_cast<std::size_t>(profile.totalIndividualGamesPlayed),
+                static_cast<std::size_t>(profile.totalTrainingGamesPlayed),
+                static_cast<std::size_t>(profile.totalDaysTrained), scores, shown.trainingRows);
+}
+
+// The first kind in which they differ.
+std::optional<std::string> Difference(const Shown& shown, const Holding& expected) {
+  for (const char* kind : kKinds) {
+    if (TextOf(kind, shown) != TextOf(kind, expected)) {
+      return fmt::format("{} holds {}\n  and must hold {}", kind, TextOf(kind, shown), TextOf(kind, expected));
+    }
+  }
+  return std::nullopt;
 }
 
 class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<Mix> {
  protected:
+  static void SetUpTestSuite() { KillAfterCommit::Install(); }
+
   void SetUp() override {
     Serve({"--sign-ups-per-address", "1000000"});
     link.emplace(server.url);
@@ -200,8 +239,10 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
         scenario.steps.push_back({'t', device});
       } else if (kind < 16) {
         scenario.steps.push_back({'y', device});
-      } else if (kind < 18) {
+      } else if (kind < 17) {
         scenario.steps.push_back({'x', device});
+      } else if (kind < 18) {
+        scenario.steps.push_back({'k', device, 0, 1 + below(8)});
       } else {
         scenario.steps.push_back({'w', 0, 0, below(2) == 0 ? 2 : 24});
       }
@@ -239,21 +280,62 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
       if (SignIn(player) != kSuccess) return "a sign-in failed";
     }
 
-    const auto sync = [&](int device, bool losing) -> std::optional<std::string> {
+    // A sync that dies as the device commits its so-manyth change to the preferences, when it makes that many.
+    const auto sync = [&](int device, bool losing, int killAt = 0) -> std::optional<std::string> {
       link->losesStores = losing;
       link->TakeStored();
+      const std::filesystem::path directory = scratch.path / name(device), remains = directory.string() + "-remains";
+      if (killAt > 0) {
+        KillAfterCommit::Arm("preferences.db", killAt, [&] {
+          link->dead = true;
+          std::filesystem::remove_all(remains);
+          std::filesystem::create_directories(remains);
+          for (const auto& file : std::filesystem::directory_iterator(directory)) {
+            // The index of the log is remade from the log.
+            if (!file.path().string().ends_with("-shm")) std::filesystem::copy(file.path(), remains / file.path().filename(), std::filesystem::copy_options::recursive);
+          }
+        });
+      }
       const Ending ending = Sync();
+      KillAfterCommit::Arm("preferences.db", 0);
       link->losesStores = false;
+      const bool killed = link->dead.exchange(false);
+      kills += killed ? 1 : 0;
       const std::set<std::string> stored = link->TakeStored();
-      if (std::getenv("TEZ_SYNC_DEBUG")) std::fprintf(stderr, "sync %d losing %d ended %d lost %d\n", device, losing, ending, link->lost.load());
-      if (!losing && ending != kSuccess) return fmt::format("device {}'s sync ended with {}", device, ending);
+      if (!losing && !killed && ending != kSuccess) {
+        return fmt::format("device {}'s sync ended with {}", device, ending);
+      }
       // The device takes in what the account held. Of each kind, a store that went through is what both now share;
       // where the device stored nothing, or its store never left it, the account still holds what the device took in.
       const Holding merged = Merged(base[device], local[device], account);
-      local[device] = merged;
-      for (const char* kind : {"TrainingData", "UserInfo", "Scores", "Trainings"}) {
+      std::optional<Shown> found;
+      if (killed) {
+        // Leaves the device, as its death did, and puts back the files as they were then.
+        SwitchOn(fmt::format("run{}-elsewhere", run), clockOf(device));
+        std::filesystem::remove_all(directory);
+        std::filesystem::rename(remains, directory);
+        on = -1;
+        switchTo(device);
+        found = OnThisDevice();
+      }
+      for (const char* kind : kKinds) {
+        // A killed device holds, of each kind, what it had or what it took in, and nothing else.
+        bool tookIn = true;
+        if (found && TextOf(kind, *found) != TextOf(kind, merged)) {
+          if (TextOf(kind, *found) != TextOf(kind, local[device])) {
+            return fmt::format("device {}, killed at change {} of its sync: {} holds {}\n  and must hold {}, or {}",
+                               device, killAt, kind, TextOf(kind, *found), TextOf(kind, local[device]),
+                               TextOf(kind, merged));
+          }
+          tookIn = false;
+        }
         if (stored.contains(kind)) account.Take(kind, merged);
-        base[device].Take(kind, account);
+        if (tookIn) {
+          local[device].Take(kind, merged);
+          base[device].Take(kind, account);
+        } else if (stored.contains(kind)) {
+          base[device].Take(kind, account);
+        }
       }
       for (const auto& [game, count] : pressesSeen[device]) {
         presses[game] = std::max(presses[game], count);
@@ -267,26 +349,12 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
     const auto compare = [&](const std::string& when) -> std::optional<std::string> {
       for (int device = 0; device < devices; ++device) {
         switchTo(device);
-        std::string counts;
-        const Holding holds = FromDocuments(Training().model, TezUserInfo::Instance().model, DBScore::SelectAll(),
-                                            DBTraining::Data().size(), counts);
-        Holding expected = local[device];
-        if (holds != Holding{expected.levels, expected.favourites, expected.sorting, expected.sortedAt, {}, {},
-                             expected.scores, {}} ||
-            counts != CountsOf(expected)) {
-          return fmt::format("{}: device {} holds {}; {}\n  and must hold {}; {}", when, device, holds.Text(), counts,
-                             expected.Text(), CountsOf(expected));
+        if (auto differs = Difference(OnThisDevice(), local[device])) {
+          return fmt::format("{}: device {}'s {}", when, device, *differs);
         }
       }
-      if (const auto state = AccountState()) {
-        std::string counts;
-        const Holding holds = FromDocuments(state->training, state->profile, state->scores, state->trainingDays, counts);
-        if (holds != Holding{account.levels, account.favourites, account.sorting, account.sortedAt, {}, {},
-                             account.scores, {}} ||
-            counts != CountsOf(account)) {
-          return fmt::format("{}: the server holds {}; {}\n  and must hold {}; {}", when, holds.Text(), counts,
-                             account.Text(), CountsOf(account));
-        }
+      if (auto differs = Difference(AccountState().value_or(Shown()), account)) {
+        return fmt::format("{}: the server's {}", when, *differs);
       }
       return std::nullopt;
     };
@@ -345,8 +413,9 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
         }
         case 'y':
         case 'x':
+        case 'k':
           switchTo(step.device);
-          if (auto failed = sync(step.device, step.what == 'x')) return failed;
+          if (auto failed = sync(step.device, step.what == 'x', step.what == 'k' ? step.level : 0)) return failed;
           break;
         case 'w':
           if (on >= 0) engine->clock.Advance(step.level * 3600);
@@ -365,31 +434,33 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
       }
     }
     if (auto failed = compare("at the end")) return failed;
-    std::optional<std::string> training;
+    // Devices on the same day train the same; one whose clock is a day off picks its own.
+    std::map<int, std::pair<int, std::string>> trainingOfDay;
     for (int device = 0; device < devices; ++device) {
       switchTo(device);
       const std::string today =
           fmt::format("{} {}", static_cast<int>(Training().model.state), SerializeObject(Training().model.todaysGames));
-      if (training && *training != today) return fmt::format("at the end: device {} trains {}, not {}", device, today, *training);
-      training = today;
+      const int date = static_cast<int>(Calendar::Today().time_since_epoch().count());
+      const auto [same, first] = trainingOfDay.try_emplace(date, device, today);
+      if (!first && same->second.second != today) {
+        return fmt::format("at the end: device {} trains {},\n  and device {} {}", device, today, same->second.first,
+                           same->second.second);
+      }
     }
     return std::nullopt;
   }
 
-  // The account's documents and rows, as the server holds them.
-  struct State {
-    TezTrainingDataModel training;
-    TezUserInfoModel profile;
-    std::vector<DBScore> scores;
-    std::size_t trainingDays = 0;
-  };
+  static Shown OnThisDevice() {
+    return {Training().model, TezUserInfo::Instance().model, DBScore::SelectAll(), DBTraining::Data().size()};
+  }
 
-  std::optional<State> AccountState() {
+  // The account's documents and rows, as the server holds them.
+  std::optional<Shown> AccountState() {
     httplib::Client http(server.url);
     const auto reply = http.Post("/v1/user/state", {{"Authorization", "Bearer " + User().SessionId()}}, "{}",
                                  "application/json");
     if (!reply || reply->status != 200) return std::nullopt;
-    State state;
+    Shown state;
     const nlohmann::json body = nlohmann::json::parse(reply->body);
     for (const nlohmann::json& entity : body["data"]["entities"]) {
       const std::string type = entity["entityType"];
@@ -399,7 +470,7 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
       if (type == "UserInfo") state.profile = DecompressObject<TezUserInfoModel>(data).value_or(state.profile);
       if (type == "Scores") state.scores = DecompressObject<std::vector<DBScore>>(data).value_or(state.scores);
       if (type == "Trainings") {
-        state.trainingDays = DecompressObject<std::vector<DBTraining>>(data).value_or(std::vector<DBTraining>()).size();
+        state.trainingRows = DecompressObject<std::vector<DBTraining>>(data).value_or(std::vector<DBTraining>()).size();
       }
     }
     return state;
@@ -432,6 +503,7 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
 
   std::optional<LossyLink> link;
   int runs = 0;
+  int kills = 0;
 };
 
 std::pair<unsigned, unsigned> Seeds() {
@@ -458,6 +530,8 @@ TEST_P(RandomSyncTest, EveryDeviceAndTheServerHoldWhatTheModelHolds) {
     failures = testing::Test::HasFailure() ? failures + 1 : failures;
   }
   RecordProperty("seeds", static_cast<int>(last - first + 1));
+  std::printf("%u seeds from %u: %d syncs killed, %d answers to stores lost\n", last - first + 1, first, kills,
+              link->lost.load());
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, RandomSyncTest,
