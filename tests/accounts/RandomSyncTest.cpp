@@ -426,7 +426,11 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
         if (auto failed = compare(fmt::format("after step {}", index))) return failed;
       }
     }
-    // Every device syncs, and then again, and all end with the same.
+    // Every device starts its menu, which picks the day's games where a new day has begun, and syncs, and then again.
+    for (int device = 0; device < devices; ++device) {
+      switchTo(device);
+      Training().ResetTraining();
+    }
     for (int round = 0; round < 2; ++round) {
       for (int device = 0; device < devices; ++device) {
         switchTo(device);
