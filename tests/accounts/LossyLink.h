@@ -21,7 +21,8 @@ class LossyLink {
     link.routes->Post("/v1/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
       if (dead) return Drop(response, 1);
       httplib::Headers headers;
-      if (request.has_header("Authorization")) headers.emplace("Authorization", request.get_header_value("Authorization"));
+      if (request.has_header("Authorization"))
+        headers.emplace("Authorization", request.get_header_value("Authorization"));
       const auto answer = server.Post(request.path, headers, request.body, "application/json");
       if (!answer) {
         response.status = 502;

@@ -125,8 +125,10 @@ Holding Merged(const Holding& base, const Holding& local, const Holding& account
         return side.levels.contains(game) ? std::optional(side.levels.at(game)) : std::nullopt;
       };
       std::optional<int> value = at(account);
-      if (at(account) == at(base)) value = at(local);
-      else if (at(local) != at(base)) value = std::max(at(local), at(account));
+      if (at(account) == at(base))
+        value = at(local);
+      else if (at(local) != at(base))
+        value = std::max(at(local), at(account));
       if (value) merged.levels[game] = *value;
     }
   }
@@ -254,9 +256,7 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
   std::optional<std::string> Run(const Scenario& scenario) {
     const int run = ++runs;
     const auto name = [run](int device) { return fmt::format("run{}-device{}", run, device); };
-    const auto clockOf = [&](int device) {
-      return scenario.mix.apart * (device == 0 ? 0 : device == 1 ? 1 : -1);
-    };
+    const auto clockOf = [&](int device) { return scenario.mix.apart * (device == 0 ? 0 : device == 1 ? 1 : -1); };
     int on = -1;
     const auto switchTo = [&](int device) {
       if (on != device) SwitchOn(name(device), clockOf(device));
@@ -273,7 +273,8 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
 
     const EmailCredential player{fmt::format("player{}@example.org", run), "Correct horse 7"};
     switchTo(0);
-    for (int device = 0; device < 3; ++device) std::filesystem::remove_all(scratch.path / fmt::format("run{}-device{}", run - 1, device));
+    for (int device = 0; device < 3; ++device)
+      std::filesystem::remove_all(scratch.path / fmt::format("run{}-device{}", run - 1, device));
     if (SignUp(player) != kSuccess) return "the sign-up failed";
     for (int device = 1; device < devices; ++device) {
       switchTo(device);
@@ -292,7 +293,9 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
           std::filesystem::create_directories(remains);
           for (const auto& file : std::filesystem::directory_iterator(directory)) {
             // The index of the log is remade from the log.
-            if (!file.path().string().ends_with("-shm")) std::filesystem::copy(file.path(), remains / file.path().filename(), std::filesystem::copy_options::recursive);
+            if (!file.path().string().ends_with("-shm"))
+              std::filesystem::copy(file.path(), remains / file.path().filename(),
+                                    std::filesystem::copy_options::recursive);
           }
         });
       }
@@ -461,8 +464,8 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
   // The account's documents and rows, as the server holds them.
   std::optional<Shown> AccountState() {
     httplib::Client http(server.url);
-    const auto reply = http.Post("/v1/user/state", {{"Authorization", "Bearer " + User().SessionId()}}, "{}",
-                                 "application/json");
+    const auto reply =
+        http.Post("/v1/user/state", {{"Authorization", "Bearer " + User().SessionId()}}, "{}", "application/json");
     if (!reply || reply->status != 200) return std::nullopt;
     Shown state;
     const nlohmann::json body = nlohmann::json::parse(reply->body);
@@ -470,7 +473,8 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
       const std::string type = entity["entityType"];
       const std::string data = entity["data"]["kDataObject:" + type];
       // A kind of which the device had nothing holds an empty text.
-      if (type == "TrainingData") state.training = DecompressObject<TezTrainingDataModel>(data).value_or(state.training);
+      if (type == "TrainingData")
+        state.training = DecompressObject<TezTrainingDataModel>(data).value_or(state.training);
       if (type == "UserInfo") state.profile = DecompressObject<TezUserInfoModel>(data).value_or(state.profile);
       if (type == "Scores") state.scores = DecompressObject<std::vector<DBScore>>(data).value_or(state.scores);
       if (type == "Trainings") {
@@ -486,7 +490,8 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
     for (std::size_t chunk = scenario.steps.size() / 2; chunk >= 1; chunk /= 2) {
       for (std::size_t at = 0; at + chunk <= scenario.steps.size();) {
         Scenario fewer = scenario;
-        fewer.steps.erase(fewer.steps.begin() + static_cast<long>(at), fewer.steps.begin() + static_cast<long>(at + chunk));
+        fewer.steps.erase(fewer.steps.begin() + static_cast<long>(at),
+                          fewer.steps.begin() + static_cast<long>(at + chunk));
         if (Run(fewer)) {
           scenario = fewer;
         } else {
@@ -542,7 +547,9 @@ INSTANTIATE_TEST_SUITE_P(Mixes, RandomSyncTest,
                          testing::Values(Mix{2, 0s}, Mix{2, 1h}, Mix{2, 24h}, Mix{3, 0s}, Mix{3, 1h}, Mix{3, 24h}),
                          [](const auto& info) {
                            const Mix& mix = info.param;
-                           const char* clocks = mix.apart == 0s ? "ClocksAgree" : mix.apart == 1h ? "AnHourApart" : "ADayApart";
+                           const char* clocks = mix.apart == 0s   ? "ClocksAgree"
+                                                : mix.apart == 1h ? "AnHourApart"
+                                                                  : "ADayApart";
                            return fmt::format("{}Devices{}", mix.devices, clocks);
                          });
 
