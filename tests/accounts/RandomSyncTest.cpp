@@ -292,10 +292,12 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
           std::filesystem::remove_all(remains);
           std::filesystem::create_directories(remains);
           for (const auto& file : std::filesystem::directory_iterator(directory)) {
-            // The index of the log is remade from the log.
-            if (!file.path().string().ends_with("-shm"))
-              std::filesystem::copy(file.path(), remains / file.path().filename(),
-                                    std::filesystem::copy_options::recursive);
+            // The index of the log is remade from the log. A file that a worker renames meanwhile was not yet one
+            // of the device's.
+            if (file.path().string().ends_with("-shm")) continue;
+            std::error_code gone;
+            std::filesystem::copy(file.path(), remains / file.path().filename(),
+                                  std::filesystem::copy_options::recursive, gone);
           }
         });
       }
