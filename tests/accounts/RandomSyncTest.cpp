@@ -43,6 +43,7 @@ struct Move {
     if (what == 'p') return fmt::format("p{}:{}:{}", device, game, level);
     if (what == 'f') return fmt::format("f{}:{}", device, game);
     if (what == 'w') return fmt::format("w{}", level);
+    if (what == 'k') return fmt::format("k{}:{}", device, level);
     return fmt::format("{}{}", what, device);
   }
 
@@ -63,10 +64,12 @@ struct Move {
 
 struct Scenario {
   Mix mix;
+  // Of the first device's clock, after midnight.
+  int startMinute = 0;
   std::vector<Move> steps;
 
   std::string Text() const {
-    std::string text = fmt::format("{} {}", mix.devices, mix.apart.count());
+    std::string text = fmt::format("{} {} {}", mix.devices, mix.apart.count(), startMinute);
     for (const Move& step : steps) text += " " + step.Text();
     return text;
   }
@@ -75,7 +78,7 @@ struct Scenario {
     std::istringstream in(text);
     Scenario scenario;
     long long apart = 0;
-    in >> scenario.mix.devices >> apart;
+    in >> scenario.mix.devices >> apart >> scenario.startMinute;
     scenario.mix.apart = std::chrono::seconds(apart);
     for (std::string step; in >> step;) scenario.steps.push_back(Move::Read(step));
     return scenario;
@@ -227,7 +230,7 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
   static Scenario Make(Mix mix, unsigned seed) {
     std::mt19937 random(seed);
     const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    Scenario scenario{mix};
+    Scenario scenario{mix, below(24 * 60)};
     for (int step = 0; step < 28; ++step) {
       const int device = below(mix.devices);
       const int kind = below(20);
@@ -272,7 +275,9 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
     std::vector<std::map<int, std::set<int>>> levelsSinceSync(devices);
 
     const EmailCredential player{fmt::format("player{}@example.org", run), "Correct horse 7"};
+    // Every run begins at the same moment, so that a scenario runs the same wherever it comes.
     switchTo(0);
+    engine->clock.SetUtc(Calendar::ToUtc(Calendar::DateOf(kStart)) + std::chrono::minutes(scenario.startMinute));
     for (int device = 0; device < 3; ++device)
       std::filesystem::remove_all(scratch.path / fmt::format("run{}-device{}", run - 1, device));
     if (SignUp(player) != kSuccess) return "the sign-up failed";
@@ -431,7 +436,12 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
         if (auto failed = compare(fmt::format("after step {}", index))) return failed;
       }
     }
-    // Every device starts its menu, which picks the day's games where a new day has begun, and syncs, and then again.
+    // Every device starts its menu, which picks the day's games where a new day has begun, and syncs, and then again;
+    // all in the morning, so that no device's day ends meanwhile.
+    switchTo(0);
+    while (std::chrono::hh_mm_ss(UtcNow() - Calendar::ToUtc(Calendar::DateOf(UtcNow()))).hours().count() != 8) {
+      engine->clock.Advance(3600);
+    }
     for (int device = 0; device < devices; ++device) {
       switchTo(device);
       Training().ResetTraining();
