@@ -52,12 +52,15 @@ Ending AccountFixture::SyncLosingTheReplies() {
   std::map<TezBCEntityType, std::optional<std::string>> before;
   for (const TezBCEntityType type : {TrainingData, UserInfo}) before[type] = TezBCAgreedCopy::Load(type);
   const Ending ending = Sync();
+  bool stored = false;
   for (const auto& [type, agreed] : before) {
     const std::optional<std::string> sent = TezBCAgreedCopy::Load(type);
     if (!agreed || !sent || agreed == sent) continue;
     TezBCAgreedCopy::Keep(type, *agreed);
     TezBCAgreedCopy::Sending(type, *sent);
+    stored = true;
   }
+  EXPECT_TRUE(stored) << "nothing was stored";
   return ending;
 }
 

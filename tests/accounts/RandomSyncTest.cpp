@@ -280,10 +280,13 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
     engine->clock.SetUtc(Calendar::ToUtc(Calendar::DateOf(kStart)) + std::chrono::minutes(scenario.startMinute));
     for (int device = 0; device < 3; ++device)
       std::filesystem::remove_all(scratch.path / fmt::format("run{}-device{}", run - 1, device));
-    if (SignUp(player) != kSuccess) return "the sign-up failed";
+    if (const Ending ending = SignUp(player); ending != kSuccess)
+      return fmt::format("the sign-up ended with {}", ending);
     for (int device = 1; device < devices; ++device) {
       switchTo(device);
-      if (SignIn(player) != kSuccess) return "a sign-in failed";
+      if (const Ending ending = SignIn(player); ending != kSuccess) {
+        return fmt::format("device {}'s sign-in ended with {}", device, ending);
+      }
     }
 
     // A sync that dies as the device commits its so-manyth change to the preferences, when it makes that many.
