@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "data/cloud/TezBCAgreedCopy.h"
 #include "data/cloud/TezBCEntityUtility.h"
 #include "data/models/TezUserInfo.h"
 
@@ -46,6 +47,23 @@ Ending AccountFixture::Sync() {
   return Await([](const auto& action) { TezBCEntityUtility::Instance()->Sync(action); });
 }
 
+Ending AccountFixture::SyncLosingTheReplies() {
+  using enum TezBCEntityType;
+  std::map<TezBCEntityType, std::optional<std::string>> before;
+  for (const TezBCEntityType type : {TrainingData, UserInfo}) before[type] = TezBCAgreedCopy::Load(type);
+  const Ending ending = Sync();
+  bool stored = false;
+  for (const auto& [type, agreed] : before) {
+    const std::optional<std::string> sent = TezBCAgreedCopy::Load(type);
+    if (!agreed || !sent || agreed == sent) continue;
+    TezBCAgreedCopy::Keep(type, *agreed);
+    TezBCAgreedCopy::Sending(type, *sent);
+    stored = true;
+  }
+  EXPECT_TRUE(stored) << "nothing was stored";
+  return ending;
+}
+
 void AccountFixture::SwitchOn(const std::string& device, std::chrono::seconds clockError) {
   const std::filesystem::path dataDir = scratch.path / device;
   std::filesystem::create_directories(dataDir);
@@ -67,6 +85,12 @@ void AccountFixture::TrainToday() {
     TezUserInfo::Instance().CountGame(true);
   }
   EXPECT_EQ(Training().model.state, TezTrainingState::Done);
+}
+
+std::string AccountFixture::InTheFormerForm(const std::string& profile) {
+  nlohmann::json document = nlohmann::json::parse(profile);
+  for (const char* member : {"trainedDays", "countedOn", "changedAt", "sentBy"}) document.erase(member);
+  return document.dump();
 }
 
 std::vector<std::string> AccountFixture::PlacesThatShow(const std::string& secret) const {

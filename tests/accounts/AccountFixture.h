@@ -41,6 +41,9 @@ class AccountFixture : public testing::Test, public Sandbox {
   Ending SignInSilently();
   Ending SignOut();
   Ending Sync();
+  // Syncs, and then forgets that the account acknowledged the training and profile documents, as when the replies
+  // never came: the device holds the versions that it had agreed on before, and notes what it sent.
+  Ending SyncLosingTheReplies();
 
   // Quits, and starts the device of that name a minute later, with its clock that far off. Its site settings are
   // `site`.
@@ -50,6 +53,10 @@ class AccountFixture : public testing::Test, public Sandbox {
   static std::vector<int> Scores(TezGameType game) { return DBScore::GetScores(game, 100); }
   // Today's six games, as the game host counts them.
   static void TrainToday();
+
+  // The profile's JSON as the version before per-device counts writes it, without the days, the devices' counts, the
+  // times of the changes and the sends, which it does not know.
+  static std::string InTheFormerForm(const std::string& profile);
 
   // The files below the scratch directory, and the log, in which that text can be read.
   std::vector<std::string> PlacesThatShow(const std::string& secret) const;

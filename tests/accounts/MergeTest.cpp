@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "AccountFixture.h"
+#include "catalogue/TezEvent.h"
 #include "core/Json.h"
 #include "data/cloud/TezBCAgreedCopy.h"
 #include "data/cloud/TezBCEntityUtility.h"
@@ -159,13 +160,6 @@ TEST_F(MergeTest, AStoreWhoseAcknowledgementWasLostIsNotCountedTwice) {
   EXPECT_EQ(Cloud<TezUserInfoModel>("UserInfo").totalIndividualGamesPlayed, 2);
 }
 
-// What the release before wrote: the profile without the days, the devices' counts and the times of the changes.
-std::string InTheFormerForm(const TezUserInfoModel& profile) {
-  Json document = Json::parse(profile.ToString());
-  for (const char* member : {"trainedDays", "countedOn", "changedAt"}) document.erase(member);
-  return document.dump();
-}
-
 TEST_F(MergeTest, AProfileInTheFormerFormIsReadAndMergedAndLosesNothing) {
   TezUserInfo& profile = TezUserInfo::Instance();
   // As stored on the device by the release before, after seven games alone and three days trained.
@@ -174,7 +168,7 @@ TEST_F(MergeTest, AProfileInTheFormerFormIsReadAndMergedAndLosesNothing) {
   stored.totalDaysTrained = 3;
   stored.favoriteGames = {Game005};
   stored.Updated();
-  Preferences::Instance().SetString("kTezUserInfoModel", InTheFormerForm(stored));
+  Preferences::Instance().SetString("kTezUserInfoModel", InTheFormerForm(stored.ToString()));
   profile.model = TezUserInfoModel::Load();
   ASSERT_EQ(profile.model.totalIndividualGamesPlayed, 7);
   ASSERT_EQ(Sync(), kSuccess);
@@ -190,7 +184,7 @@ TEST_F(MergeTest, AProfileInTheFormerFormIsReadAndMergedAndLosesNothing) {
     other.favoriteGames.insert(round == 1 ? Game007 : Game008);
     other.gameSortingType = TezGameSortingType::Name;
     other.updatedAt = UtcNow() + 1s;
-    Replace("UserInfo", Compress(InTheFormerForm(other)));
+    Replace("UserInfo", Compress(InTheFormerForm(other.ToString())));
     ASSERT_EQ(Sync(), kSuccess);
     for (const TezUserInfoModel& side : {profile.model, Cloud<TezUserInfoModel>("UserInfo")}) {
       EXPECT_EQ(side.totalIndividualGamesPlayed, 7 + 4 * round);
@@ -354,6 +348,31 @@ TEST_F(MergeTest, RowsThatTheDiskRefusesAreNotLostFromTheCloud) {
   EXPECT_THAT(CloudScores(), ElementsAre(1));
   EXPECT_EQ(Sync(), kSuccess);
   EXPECT_THAT(CloudScores(), ElementsAre(100, 1));
+}
+
+// Taking in the account's training document fails, as when the database that a listener reads cannot be opened.
+TEST_F(MergeTest, AMergeThatFailsToTakeInTheAccountsDocumentKeepsNothingOfItAndTheNextSyncDoes) {
+  Play(Game001, 100, 5);
+  ASSERT_EQ(Sync(), kSuccess);
+  TezTrainingDataModel other = Cloud<TezTrainingDataModel>("TrainingData");
+  other.difficultyData[Game009] = 9;
+  other.Updated();
+  Replace("TrainingData", CompressObject(other));
+  const std::optional<std::string> agreed = TezBCAgreedCopy::Load(TezBCEntityType::TrainingData);
+  bool failing = true;
+  Spawn<Component>().Listen(TezEvent::UI_UPDATED, [&] {
+    if (failing) throw std::runtime_error("the scores database cannot be opened");
+  });
+  EXPECT_EQ(Sync(), Failure(TezErrorType::Unknown));
+  EXPECT_EQ(TezBCAgreedCopy::Load(TezBCEntityType::TrainingData), agreed);
+  EXPECT_EQ(Training().GetDifficulty(Game009), 1);
+  EXPECT_EQ(TezTrainingDataModel::Load().difficultyData.count(Game009), 0U);
+
+  failing = false;
+  ASSERT_EQ(Sync(), kSuccess);
+  for (const TezTrainingDataModel& side : {Training().model, Cloud<TezTrainingDataModel>("TrainingData")}) {
+    EXPECT_THAT(side.difficultyData, testing::IsSupersetOf({std::pair(Game001, 5), std::pair(Game009, 9)}));
+  }
 }
 
 TEST_F(MergeTest, LoggingInToAnotherProfileTakesItsLevelsAndCounters) {

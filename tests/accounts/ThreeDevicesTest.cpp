@@ -1,6 +1,10 @@
+#include <httplib.h>
+
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "ServerFixture.h"
+#include "core/CompressedText.h"
 #include "data/cloud/TezBCAgreedCopy.h"
 #include "data/database/DBTraining.h"
 #include "data/models/TezUserInfo.h"
@@ -66,19 +70,31 @@ class ThreeDevicesTest : public ServerFixture {
     ++played.trainingDays;
   }
 
-  // Syncs, and then forgets that the account acknowledged the profile, as when its reply never came: the device holds
-  // the version that it had agreed on before, and notes what it sent. The account must not have changed since this
-  // device last synced, so that the version agreed before is also the one that the account held.
-  Ending SyncLosingTheReply() {
-    const std::optional<std::string> before = TezBCAgreedCopy::Load(TezBCEntityType::UserInfo);
-    const Ending ending = Sync();
-    const std::optional<std::string> sent = TezBCAgreedCopy::Load(TezBCEntityType::UserInfo);
-    EXPECT_TRUE(before && sent && before != sent) << "nothing was stored";
-    if (before && sent) {
-      TezBCAgreedCopy::Keep(TezBCEntityType::UserInfo, *before);
-      TezBCAgreedCopy::Sending(TezBCEntityType::UserInfo, *sent);
+  // A device of the version before per-device counts, which keeps the profile's totals alone: it adds what it played
+  // to the account's totals, as its merge does, and stores the profile in its own form.
+  void PlayOnTheFormerVersion(int gamesAlone, Counts& played) {
+    using nlohmann::json;
+    httplib::Client http(server.url);
+    const httplib::Headers session{{"Authorization", "Bearer " + User().SessionId()}};
+    const auto post = [&](const char* operation, const json& body) {
+      const auto reply = http.Post(std::string("/v1/") + operation, session, body.dump(), "application/json");
+      EXPECT_TRUE(reply && reply->status == 200) << operation;
+      return reply ? json::parse(reply->body)["data"] : json();
+    };
+    const json state = post("user/state", json::object());
+    for (json entity : state["entities"]) {
+      if (entity["entityType"] != "UserInfo") continue;
+      json& data = entity["data"]["kDataObject:UserInfo"];
+      json profile = json::parse(Decompress(data.get<std::string>()).value());
+      profile["totalIndividualGamesPlayed"] = profile["totalIndividualGamesPlayed"].get<int>() + gamesAlone;
+      profile["totalTrainingGamesPlayed"] = profile["totalTrainingGamesPlayed"].get<int>() + 6;
+      profile["totalDaysTrained"] = profile["totalDaysTrained"].get<int>() + 1;
+      data = Compress(InTheFormerForm(profile.dump()));
+      post("entity/store", entity);
     }
-    return ending;
+    played.gamesAlone += gamesAlone;
+    played.trainingGames += 6;
+    ++played.daysTrained;
   }
 
   // Each device in turn syncs and then holds what was played.
@@ -123,7 +139,7 @@ TEST_F(ThreeDevicesTest, AStoreWhoseReplyWasLostCountsOnceWhateverTheOthersStore
   SwitchTo(0);
   ASSERT_EQ(Sync(), kSuccess);
   PlayOffline(2, true, played);
-  ASSERT_EQ(SyncLosingTheReply(), kSuccess);
+  ASSERT_EQ(SyncLosingTheReplies(), kSuccess);
   for (const int device : {1, 2}) {
     SwitchTo(device);
     PlayOffline(1, device == 1, played);
@@ -135,6 +151,42 @@ TEST_F(ThreeDevicesTest, AStoreWhoseReplyWasLostCountsOnceWhateverTheOthersStore
   CountADay(played);
   EXPECT_EQ(Counts::OfThisDevice(), played);
   ExpectEveryDeviceHolds(played);
+}
+
+// Each step is a day on which one device trains and plays so many games alone, and then syncs; the former version's
+// device is -1. Nothing may be counted twice or lost, neither by a device that takes in the former version's profile
+// though it changed nothing, nor by one whose agreed version is older than the one that the former version added to.
+TEST_F(ThreeDevicesTest, ADeviceOfTheFormerVersionNeitherDoublesNorDropsACount) {
+  constexpr int kFormer = -1;
+  const std::vector<std::vector<std::pair<int, int>>> orders = {
+      {{0, 5}, {kFormer, 1}, {1, 1}, {0, 1}},
+      {{0, 5}, {1, 0}, {kFormer, 1}, {1, 0}, {0, 1}, {1, 1}, {2, 2}},
+      {{kFormer, 2}, {2, 3}, {kFormer, 1}, {1, 0}, {0, 1}, {kFormer, 1}, {2, 1}},
+  };
+  Counts played;
+  for (const auto& order : orders) {
+    for (const auto& [device, games] : order) {
+      SwitchTo(std::max(device, 0));
+      engine->clock.Advance(24 * 3600);
+      if (device == kFormer) {
+        PlayOnTheFormerVersion(games, played);
+        continue;
+      }
+      if (games > 0) {
+        PlayOffline(games, true, played);
+        ++played.daysTrained;
+      }
+      ASSERT_EQ(Sync(), kSuccess);
+    }
+    for (int device = 0; device < kDevices; ++device) {
+      SwitchTo(device);
+      ASSERT_EQ(Sync(), kSuccess);
+      const Counts holds = Counts::OfThisDevice();
+      EXPECT_EQ((Counts{holds.daysTrained, holds.trainingGames, holds.gamesAlone}),
+                (Counts{played.daysTrained, played.trainingGames, played.gamesAlone}))
+          << "device " << device << " after order " << &order - orders.data();
+    }
+  }
 }
 
 }  // namespace

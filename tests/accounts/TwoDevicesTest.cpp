@@ -140,6 +140,68 @@ TEST_P(TwoDevicesTest, TheSortChosenLastWinsWhateverTheOtherDeviceWritesAfter) {
   }
 }
 
+// The phone's store went through though its reply was lost; then the tablet undid the phone's changes.
+TEST_P(TwoDevicesTest, AStoreWhoseReplyWasLostIsNoChangeOfItsOwnOnceAnotherDeviceStoredOverIt) {
+  SwitchOn("phone");
+  Play(Game001, 100, 20);
+  Profile().RemoveFavoriteGame(Game006);
+  ASSERT_EQ(SyncLosingTheReplies(), kSuccess);
+  SwitchOnTablet();
+  ASSERT_EQ(Sync(), kSuccess);
+  Play(Game001, 100, 5);
+  Profile().AddFavoriteGame(Game006);
+  Profile().RemoveFavoriteGame(Game005);
+  ASSERT_EQ(Sync(), kSuccess);
+  SwitchOn("phone");
+  Profile().AddFavoriteGame(Game030);
+  for (const Progress& device : SyncBoth()) {
+    EXPECT_EQ(device.levels.at(Game001), 5);
+    EXPECT_THAT(device.profile.favoriteGames, ElementsAre(Game006, Game030));
+  }
+}
+
+// On a new day, before either device has stamped a training: the phone plays a training game, and the tablet, which
+// picked its own games at midnight, changes a level later by its clock.
+TEST_P(TwoDevicesTest, ATrainingWithAGamePlayedBeatsAnUntouchedPickOfTheSameDay) {
+  SwitchOn("phone");
+  engine->clock.Advance(24 * 3600);
+  Training().ResetTraining();
+  Training().CalculateNextState();
+  Profile().CountGame(true);
+  const std::string played = SerializeObject(Training().model.todaysGames);
+  engine->clock.Advance(2 * 3600);
+  SwitchOnTablet();
+  Training().ResetTraining();
+  ASSERT_NE(SerializeObject(Training().model.todaysGames), played);
+  Play(Game002, 100, 9);
+  CountGameAlone();
+  for (const Progress& device : SyncBoth()) {
+    EXPECT_EQ(device.todaysGames, played);
+    EXPECT_EQ(device.trainingState, TezTrainingState::Game2);
+    EXPECT_EQ(device.levels.at(Game002), 9);
+  }
+}
+
+// The tablet chooses another order; later the phone presses round to the order that it began with.
+TEST_P(TwoDevicesTest, ThePlayersLastPressOfTheSortButtonWinsEvenWhereItComesBackToAnEarlierOrder) {
+  SwitchOn("phone");
+  engine->clock.Advance(90 * 60);
+  SwitchOnTablet();
+  Profile().NextSorting();
+  ASSERT_EQ(Sync(), kSuccess);
+  engine->clock.Advance(90 * 60);
+  SwitchOn("phone");
+  const TezUserInfoModel before = Profile().model;
+  do {
+    Profile().NextSorting();
+  } while (Profile().model.gameSortingType != before.gameSortingType ||
+           Profile().model.gameSortingOption != before.gameSortingOption);
+  for (const Progress& device : SyncBoth()) {
+    EXPECT_EQ(device.profile.gameSortingType, before.gameSortingType);
+    EXPECT_EQ(device.profile.gameSortingOption, before.gameSortingOption);
+  }
+}
+
 TEST_P(TwoDevicesTest, LoggingBackInAndStartingChangeNoStampAndStoreNothing) {
   // As the menu starts.
   const auto start = [] {

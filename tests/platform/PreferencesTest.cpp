@@ -118,5 +118,31 @@ TEST_F(PreferencesTest, AFirstRunOnAFullDiskGoesOnInMemory) {
   EXPECT_THAT(TakeAlerts(), ElementsAre());
 }
 
+// A change left unsaved by a full disk before stays due; what the failing changes did holds neither now nor later.
+TEST_F(PreferencesTest, ChangesTogetherThatThrowLeaveNothingOfThemselves) {
+  Store().SetString("kept", "1");
+  Store().SetString("replaced", "old");
+  {
+    const FullDisk full;
+    Store().SetString("due", "2");
+  }
+  TakeAlerts();
+  const auto fail = [] {
+    Store().Together([] {
+      Store().SetString("replaced", "new");
+      Store().DeleteKey("kept");
+      Store().Together([] { Store().SetString("added", "3"); });
+      throw std::runtime_error("the scores database cannot be opened");
+    });
+  };
+  EXPECT_THROW(fail(), std::runtime_error);
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_THAT(Store().Keys(), ElementsAre("due", "kept", "replaced")) << run;
+    EXPECT_EQ(Store().GetString("replaced"), "old");
+    Store().Flush();
+    Relaunch();
+  }
+}
+
 }  // namespace
 }  // namespace tez

@@ -166,7 +166,11 @@ TEST_F(FuzzTest, Texts) {
 TEST_F(FuzzTest, StoredDocuments) {
   MakeProgress();
   std::map<std::string, std::string> documents;
-  for (const std::string& key : Preferences::Instance().Keys()) documents[key] = Preferences::Instance().GetString(key);
+  for (const std::string& key : Preferences::Instance().Keys()) {
+    // Such as the device's id, which is no document.
+    const std::string value = Preferences::Instance().GetString(key);
+    if (key == TezUserModel::kModelKey || Json::accept(value)) documents[key] = value;
+  }
   const std::string account = TezUser::Instance().model.ToString();
   ui.reset();
   Repeat(25, [&] {

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace tez {
 namespace {
@@ -20,6 +22,7 @@ struct Watch {
   sqlite3_vfs vfs{};
   std::string logName;
   std::atomic<int> remaining = 0;
+  std::function<void()> instead;
 };
 
 Watch& WatchOf(sqlite3_vfs* vfs) { return *static_cast<Watch*>(vfs->pAppData); }
@@ -48,7 +51,10 @@ int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
   if (result != SQLITE_OK || !IsWatched(shim)) return result;
   if (shim.endsTransaction) {
     shim.endsTransaction = false;
-    if (--shim.watch->remaining == 0) std::raise(SIGKILL);
+    if (--shim.watch->remaining == 0) {
+      if (!shim.watch->instead) std::raise(SIGKILL);
+      std::exchange(shim.watch->instead, nullptr)();
+    }
   } else if (amount == kFrameHeader && offset >= kLogHeader) {
     // The size of the database after the transaction, which only its last frame gives.
     const auto* header = static_cast<const unsigned char*>(data);
@@ -142,8 +148,9 @@ int CurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* out) {
 }  // namespace
 
 void KillAfterCommit::Install() {
+  if (sqlite3_vfs_find(kName)) return;
   sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
-  if (!real || sqlite3_vfs_find(kName)) throw std::logic_error("the watch is installed once, over the system's files");
+  if (!real) throw std::logic_error("the watch goes over the system's files");
   // It lives as long as the process, which it is there to end.
   auto* watch = new Watch;
   watch->real = real;
@@ -164,11 +171,12 @@ void KillAfterCommit::Install() {
   sqlite3_vfs_register(&watch->vfs, 1);
 }
 
-void KillAfterCommit::Arm(const std::string& fileName, int count) {
+void KillAfterCommit::Arm(const std::string& fileName, int count, std::function<void()> instead) {
   sqlite3_vfs* vfs = sqlite3_vfs_find(kName);
   if (!vfs) throw std::logic_error("the watch is not installed");
   Watch& watch = WatchOf(vfs);
   watch.logName = "/" + fileName + "-wal";
+  watch.instead = std::move(instead);
   watch.remaining = count;
 }
 

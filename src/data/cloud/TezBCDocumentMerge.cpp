@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/Json.h"
+#include "platform/device/Calendar.h"
 
 namespace tez {
 namespace {
@@ -57,17 +58,33 @@ struct Stamped {
   std::optional<UtcTime> changedAt;
 };
 
-// The value of the side that changed it. Where both did, the one changed last: by the times of the changes, or, for a
-// side that kept none because an older version wrote it, by when its document changed. Ties go to the account.
-template <class T, class Document>
-Stamped<T> Last(const T& agreed, const Stamped<T>& local, const Stamped<T>& account, const Document& localDocument,
-                const Document& accountDocument) {
-  if (local.value == agreed) return account;
-  if (account.value == agreed) return local;
+// A side changed a value that it set to another, or, where it keeps the time of its changes, that it changed again,
+// if only back to what it was: the player's last change wins even when it restores an earlier value.
+template <class T>
+bool Changed(const Stamped<T>& agreed, const Stamped<T>& side) {
+  return !(side.value == agreed.value) || (side.changedAt && side.changedAt != agreed.changedAt);
+}
+
+// The value of the side that changed it. Where both did, the one that `first` prefers, if it prefers one, or else the
+// one changed last: by the times of the changes, or, for a side that kept none because an older version wrote it, by
+// when its document changed. Ties go to the account.
+template <class T, class Document, class First>
+Stamped<T> Last(const Stamped<T>& agreed, const Stamped<T>& local, const Stamped<T>& account,
+                const Document& localDocument, const Document& accountDocument, First first) {
+  if (!Changed(agreed, local)) return account;
+  if (!Changed(agreed, account)) return local;
   if (local.value == account.value) return {local.value, std::max(local.changedAt, account.changedAt)};
+  if (const std::optional<bool> localFirst = first(local.value, account.value)) return *localFirst ? local : account;
   const auto localAt = local.changedAt ? local.changedAt : localDocument.updatedAt;
   const auto accountAt = account.changedAt ? account.changedAt : accountDocument.updatedAt;
   return localAt > accountAt ? local : account;
+}
+
+template <class T, class Document>
+Stamped<T> Last(const Stamped<T>& agreed, const Stamped<T>& local, const Stamped<T>& account,
+                const Document& localDocument, const Document& accountDocument) {
+  return Last(agreed, local, account, localDocument, accountDocument,
+              [](const T&, const T&) { return std::optional<bool>(); });
 }
 
 std::map<TezGameType, int> MergeLevels(const std::map<TezGameType, int>& agreed,
@@ -113,15 +130,27 @@ Stamped<TodaysTraining> TodayOf(const TezTrainingDataModel& document) {
   return {TodaysTraining(document), document.changedAt.todaysTraining};
 }
 
+// A training of which games were played beats an untouched pick of the same day, whatever the clocks say: that pick
+// is what a device made at midnight that had not yet seen the games. True when the first is that training.
+std::optional<bool> PlayedBeatsUnplayed(const TodaysTraining& a, const TodaysTraining& b) {
+  if (!a.generatedAt || !b.generatedAt || Calendar::DateOf(*a.generatedAt) != Calendar::DateOf(*b.generatedAt)) {
+    return std::nullopt;
+  }
+  const bool aPlayed = a.state != TezTrainingState::Game1, bPlayed = b.state != TezTrainingState::Game1;
+  return aPlayed == bPlayed ? std::nullopt : std::optional(aPlayed);
+}
+
 // The profile's counts. Each device's own counts only grow, so of two copies the higher is the later, and taking it
 // counts each game once however often the copies meet. What older versions added to a total without a count of their
 // own, the rest of it, is merged as a count of its own.
 class Counts {
  public:
-  // `agreed` stands in for what a side's older version did not keep.
+  // A side holds all that the version agreed on held, though a device of the former version, which keeps the totals
+  // alone, may have moved some of it out of the days and the devices' counts into the rest: `agreed` fills those in,
+  // so that they are not counted again where they meet their own counts.
   Counts(const TezUserInfoModel& document, const TezUserInfoModel& agreed)
-      : days(document.trainedDays ? *document.trainedDays : agreed.trainedDays.value_or(std::set<int>())),
-        devices(document.countedOn ? *document.countedOn : agreed.countedOn.value_or(Devices())),
+      : days(Union(document.trainedDays, agreed.trainedDays)),
+        devices(Highest(document.countedOn.value_or(Devices()), agreed.countedOn.value_or(Devices()))),
         rest{AtLeastZero(document.totalDaysTrained) - static_cast<std::int64_t>(days.size()),
              AtLeastZero(document.totalTrainingGamesPlayed) - Sum(devices, &TezDeviceCounts::trainingGames),
              AtLeastZero(document.totalIndividualGamesPlayed) - Sum(devices, &TezDeviceCounts::individualGames)} {}
@@ -131,17 +160,7 @@ class Counts {
     const Counts before(agreed, agreed), ours(local, agreed), theirs(account, agreed);
     std::set<int> days = ours.days;
     days.insert(theirs.days.begin(), theirs.days.end());
-    Devices devices = theirs.devices;
-    for (const TezDeviceCounts& own : ours.devices) {
-      const auto other = std::ranges::find(devices, own.device, &TezDeviceCounts::device);
-      if (other == devices.end()) {
-        devices.push_back(own);
-      } else {
-        other->trainingGames = std::max(other->trainingGames, own.trainingGames);
-        other->individualGames = std::max(other->individualGames, own.individualGames);
-      }
-    }
-    std::ranges::sort(devices, {}, &TezDeviceCounts::device);
+    Devices devices = Highest(theirs.devices, ours.devices);
 
     const auto rest = [&](std::int64_t Rest::*count) {
       return Count(before.rest.*count, ours.rest.*count, theirs.rest.*count);
@@ -151,12 +170,22 @@ class Counts {
         Clamped(rest(&Rest::trainingGames) + Sum(devices, &TezDeviceCounts::trainingGames));
     merged.totalIndividualGamesPlayed =
         Clamped(rest(&Rest::individualGames) + Sum(devices, &TezDeviceCounts::individualGames));
-    if (local.trainedDays || account.trainedDays) merged.trainedDays = std::move(days);
-    if (local.countedOn || account.countedOn) merged.countedOn = std::move(devices);
+    if (agreed.trainedDays || local.trainedDays || account.trainedDays) merged.trainedDays = std::move(days);
+    if (agreed.countedOn || local.countedOn || account.countedOn) merged.countedOn = std::move(devices);
   }
 
  private:
   using Devices = std::vector<TezDeviceCounts>;
+
+  static std::set<int> Union(const std::optional<std::set<int>>& a, const std::optional<std::set<int>>& b) {
+    std::set<int> days = a.value_or(std::set<int>());
+    if (b) days.insert(b->begin(), b->end());
+    return days;
+  }
+
+  static Devices Highest(const Devices& a, const Devices& b) {
+    return HighestOfEach(a, b, &TezDeviceCounts::trainingGames, &TezDeviceCounts::individualGames);
+  }
 
   struct Rest {
     std::int64_t days, trainingGames, individualGames;
@@ -176,13 +205,29 @@ class Counts {
   Rest rest;
 };
 
+TezSends MergeSends(const TezSends& a, const TezSends& b) { return HighestOfEach(a, b, &TezDeviceSends::sends); }
+
 }  // namespace
+
+TezTrainingDataModel TakeAccount(const TezTrainingDataModel& agreed, const TezTrainingDataModel& account) {
+  TezTrainingDataModel taken = account;
+  taken.sentBy = MergeSends(account.sentBy, agreed.sentBy);
+  return taken;
+}
+
+TezUserInfoModel TakeAccount(const TezUserInfoModel& agreed, const TezUserInfoModel& account) {
+  TezUserInfoModel taken = account;
+  Counts::Merge(agreed, agreed, account, taken);
+  taken.sentBy = MergeSends(account.sentBy, agreed.sentBy);
+  return taken;
+}
 
 TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const TezTrainingDataModel& local,
                                     const TezTrainingDataModel& account) {
   const auto newer = Newer(local, account);
   TezTrainingDataModel merged = account;
-  const Stamped<TodaysTraining> day = Last(TodaysTraining(agreed), TodayOf(local), TodayOf(account), local, account);
+  const Stamped<TodaysTraining> day =
+      Last(TodayOf(agreed), TodayOf(local), TodayOf(account), local, account, PlayedBeatsUnplayed);
   merged.generatedAt = day.value.generatedAt;
   merged.state = day.value.state;
   merged.todaysGames = day.value.todaysGames;
@@ -191,6 +236,7 @@ TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const Te
   merged.dailyTrainingStatus =
       Pick(agreed.dailyTrainingStatus, local.dailyTrainingStatus, account.dailyTrainingStatus, newer);
   merged.streakDayCount = Pick(agreed.streakDayCount, local.streakDayCount, account.streakDayCount, newer);
+  merged.sentBy = MergeSends(local.sentBy, account.sentBy);
   merged.updatedAt = std::max(local.updatedAt, account.updatedAt);
   return merged;
 }
@@ -203,7 +249,7 @@ TezUserInfoModel MergeDocuments(const TezUserInfoModel& agreed, const TezUserInf
     const auto side = [&](const TezUserInfoModel& document) {
       return Stamped<T>{document.*value, document.changedAt.*changedAt};
     };
-    const Stamped<T> winner = Last(agreed.*value, side(local), side(account), local, account);
+    const Stamped<T> winner = Last(side(agreed), side(local), side(account), local, account);
     merged.*value = winner.value;
     merged.changedAt.*changedAt = winner.changedAt;
   };
@@ -213,11 +259,12 @@ TezUserInfoModel MergeDocuments(const TezUserInfoModel& agreed, const TezUserInf
     return Stamped<std::pair<TezGameSortingType, TezGameSortingOption>>{
         {document.gameSortingType, document.gameSortingOption}, document.changedAt.sorting};
   };
-  const auto order = Last(sorting(agreed).value, sorting(local), sorting(account), local, account);
+  const auto order = Last(sorting(agreed), sorting(local), sorting(account), local, account);
   std::tie(merged.gameSortingType, merged.gameSortingOption) = order.value;
   merged.changedAt.sorting = order.changedAt;
   Counts::Merge(agreed, local, account, merged);
   merged.favoriteGames = MergeFavourites(agreed.favoriteGames, local.favoriteGames, account.favoriteGames);
+  merged.sentBy = MergeSends(local.sentBy, account.sentBy);
   merged.updatedAt = std::max(local.updatedAt, account.updatedAt);
   return merged;
 }

@@ -5,6 +5,11 @@
 
 namespace tez {
 
+// The account's version, for a device that changed nothing since `agreed`: with what the agreed version held of the
+// days, the devices' counts and their sends, where a device of the former version left them out.
+TezTrainingDataModel TakeAccount(const TezTrainingDataModel& agreed, const TezTrainingDataModel& account);
+TezUserInfoModel TakeAccount(const TezUserInfoModel& agreed, const TezUserInfoModel& account);
+
 // Unites two versions of a document that have both changed since `agreed`, the last version on which this device and
 // the account agreed. A member that one side changed takes that side's value. Where both changed it, a level takes the
 // higher and a favourite takes both changes. Any other value is the one changed last, by the time of its change where

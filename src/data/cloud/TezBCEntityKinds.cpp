@@ -8,6 +8,7 @@
 #include "data/cloud/TezBCEntity.h"
 #include "data/database/DBScore.h"
 #include "data/database/DBTraining.h"
+#include "data/models/TezDevice.h"
 #include "data/models/TezOnboardingController.h"
 #include "data/models/TezUserInfo.h"
 #include "data/training/TrainingDataManager.h"
@@ -117,11 +118,18 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
  protected:
   explicit TezBCDocumentEntity(TezBCEntityType type) : TezBCDataEntity<Document>(type), type(type) {}
 
-  virtual const Document& Local() const = 0;
+  virtual Document& Local() const = 0;
+  virtual void SaveLocal() const = 0;
   virtual void ReplaceLocal(const Document& document) const = 0;
 
  private:
-  std::string SerializeLocalData() const final { return CompressObject(Local()); }
+  // Each version sent carries a number of this device's own, so that a later sync knows whether the account took it,
+  // however many devices stored after it.
+  std::string SerializeLocalData() const final {
+    CountSend(Local().sentBy);
+    SaveLocal();
+    return CompressObject(Local());
+  }
 
   std::function<void()> OnSending(const std::string& stored) const final {
     const std::optional<std::string> json = Decompress(stored);
@@ -134,22 +142,36 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     return true;
   }
 
-  // A store whose acknowledgement was lost counts once the account is seen to hold what it sent.
-  std::optional<Document> Agreed(const std::string& serverJson) const {
+  // A store whose acknowledgement was lost counts once the account is seen to hold what it sent: that text itself, or
+  // a document that holds its number, which every version since it holds. Without that, the account's version is
+  // still one that the last agreed version led to.
+  std::optional<Document> Agreed(const Document& server, const std::string& serverJson) const {
     const auto read = [](const std::optional<std::string>& json) {
       return json ? DeserializeObject<Document>(*json) : std::nullopt;
     };
-    if (const auto sent = read(TezBCAgreedCopy::Unacknowledged(type)); sent && sent->ToString() == serverJson) {
-      return sent;
+    const std::optional<Document> agreed = read(TezBCAgreedCopy::Load(type));
+    if (const auto sent = read(TezBCAgreedCopy::Unacknowledged(type))) {
+      const std::string device = ThisDevice();
+      const int number = SendsOf(sent->sentBy, device);
+      const bool numbered = number > (agreed ? SendsOf(agreed->sentBy, device) : 0);
+      if (sent->ToString() == serverJson || (numbered && SendsOf(server.sentBy, device) >= number)) return sent;
     }
-    return read(TezBCAgreedCopy::Load(type));
+    return agreed;
   }
 
   // The agreed copy and the document that it is the account's half of go to the disk together: the copy alone would
-  // make the old document look like this device's own change, to be stored over the account's.
+  // make the old document look like this device's own change, to be stored over the account's. Where taking in the
+  // account's fails, neither changes, and the sync fails, to be tried again by the next.
   MergeResult MergeIntoLocal(const Document& server, bool accountWins) const final {
+    const Document before = Local();
     MergeResult result = MergeResult::Failed;
-    Preferences::Instance().Together([&] { result = MergeInto(server, accountWins); });
+    try {
+      Preferences::Instance().Together([&] { result = MergeInto(server, accountWins); });
+    } catch (const std::exception& error) {
+      CustomDebug::LogError("the device could not take in the account's {}: {}", EnumName(type), error.what());
+      Local() = before;
+      return MergeResult::Failed;
+    }
     return result;
   }
 
@@ -157,7 +179,7 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
   MergeResult MergeInto(const Document& server, bool accountWins) const {
     const std::string serverJson = server.ToString();
     const std::string localJson = Local().ToString();
-    const std::optional<Document> agreed = accountWins ? std::nullopt : Agreed(serverJson);
+    const std::optional<Document> agreed = accountWins ? std::nullopt : Agreed(server, serverJson);
     // Whatever the outcome, the device has now taken in all that the account holds.
     TezBCAgreedCopy::Keep(type, serverJson);
     CustomDebug::Log("server:{} local:{}", Stamp(server.updatedAt), Stamp(Local().updatedAt));
@@ -166,17 +188,19 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     const std::string agreedJson = agreed->ToString();
     if (localJson == agreedJson) {
       CustomDebug::Log("only the server changed");
-      ReplaceLocal(server);
-      return BackendIsCurrent;
+      return Replace(TakeAccount(*agreed, server), serverJson);
     }
     if (serverJson == agreedJson) {
       CustomDebug::Log("only local changed");
       return BackendNeedsLocal;
     }
     CustomDebug::Log("both changed: merging them");
-    const Document merged = MergeDocuments(*agreed, Local(), server);
-    const bool sameAsServer = merged.ToString() == serverJson;
-    ReplaceLocal(merged);
+    return Replace(MergeDocuments(*agreed, Local(), server), serverJson);
+  }
+
+  MergeResult Replace(const Document& document, const std::string& serverJson) const {
+    const bool sameAsServer = document.ToString() == serverJson;
+    ReplaceLocal(document);
     return sameAsServer ? BackendIsCurrent : BackendNeedsLocal;
   }
 
@@ -199,7 +223,8 @@ class TezBCTrainingDataEntity final : public TezBCDocumentEntity<TezTrainingData
   TezBCTrainingDataEntity() : TezBCDocumentEntity(TezBCEntityType::TrainingData) {}
 
  private:
-  const TezTrainingDataModel& Local() const override { return TrainingDataManager::Instance()->model; }
+  TezTrainingDataModel& Local() const override { return TrainingDataManager::Instance()->model; }
+  void SaveLocal() const override { TrainingDataManager::Instance()->SaveModel(); }
 
   void ReplaceLocal(const TezTrainingDataModel& document) const override {
     TrainingDataManager::Instance()->ResetModel(document);
@@ -213,7 +238,8 @@ class TezBCUserInfoEntity final : public TezBCDocumentEntity<TezUserInfoModel> {
   TezBCUserInfoEntity() : TezBCDocumentEntity(TezBCEntityType::UserInfo) {}
 
  private:
-  const TezUserInfoModel& Local() const override { return TezUserInfo::Instance().model; }
+  TezUserInfoModel& Local() const override { return TezUserInfo::Instance().model; }
+  void SaveLocal() const override { TezUserInfo::Instance().Save(); }
   void ReplaceLocal(const TezUserInfoModel& document) const override { TezUserInfo::Instance().ResetModel(document); }
 };
 

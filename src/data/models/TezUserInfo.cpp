@@ -4,11 +4,10 @@
 
 #include "catalogue/TezGameData.h"
 #include "core/Counter.h"
+#include "data/models/TezDevice.h"
 #include "data/models/TezModelStorage.h"
 #include "data/training/TrainingDataManager.h"
-#include "platform/device/Preferences.h"
 #include "platform/device/TextServices.h"
-#include "service/Crypto.h"
 
 namespace tez {
 
@@ -18,14 +17,6 @@ namespace {
 
 using enum TezGameSortingType;
 using enum TezGameSortingOption;
-
-// Which device this is, to the counts in the profile. A sign-out forgets it with the rest.
-std::string ThisDevice() {
-  static constexpr char kKey[] = "kTezDeviceId";
-  Preferences& store = Preferences::Instance();
-  if (store.GetString(kKey).empty()) store.SetString(kKey, Crypto::RandomHex(16));
-  return store.GetString(kKey);
-}
 
 bool ComesBefore(TezGameSortingType sorting, TezGameType a, TezGameType b) {
   if (sorting == Name) return TextServices::SortsBefore(TezGameDataConst::Get(a).name, TezGameDataConst::Get(b).name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/TezGameType.h"
+#include "data/models/TezDevice.h"
 #include "data/models/TezModel.h"
 #include "platform/device/Calendar.h"
 #include "platform/scene/Clock.h"
@@ -84,6 +85,8 @@ struct TezUserInfoModel : TezModel<TezUserInfoModel> {
   std::optional<std::set<int>> trainedDays;
   std::optional<std::vector<TezDeviceCounts>> countedOn;
   TezProfileChanges changedAt;
+  // Which versions of this document each device has sent to the account.
+  TezSends sentBy;
 
   static void Members(auto& self, auto&& member) {
     member("age", self.age);
@@ -98,6 +101,7 @@ struct TezUserInfoModel : TezModel<TezUserInfoModel> {
     member("trainedDays", self.trainedDays);
     member("countedOn", self.countedOn);
     member("changedAt", self.changedAt);
+    member("sentBy", self.sentBy, NullWhenEmpty{});
   }
 };
 

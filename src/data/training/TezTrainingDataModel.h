@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/models/TezDevice.h"
 #include "data/models/TezModel.h"
 #include "data/training/TezTodaysGame.h"
 #include "data/training/TezTrainingState.h"
@@ -50,6 +51,8 @@ struct TezTrainingDataModel : TezModel<TezTrainingDataModel> {
   std::vector<bool> dailyTrainingStatus = std::vector<bool>(7);
   int streakDayCount = 0;
   TezTrainingChanges changedAt;
+  // Which versions of this document each device has sent to the account.
+  TezSends sentBy;
 
   static void Members(auto& self, auto&& member) {
     member("generatedAt", self.generatedAt, TezDateTimeConverter{});
@@ -60,6 +63,7 @@ struct TezTrainingDataModel : TezModel<TezTrainingDataModel> {
     member("difficultyData", self.difficultyData);
     member("streakDayCount", self.streakDayCount);
     member("changedAt", self.changedAt);
+    member("sentBy", self.sentBy, NullWhenEmpty{});
   }
 };
 

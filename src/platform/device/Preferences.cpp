@@ -45,12 +45,16 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Together(const std::function<void()>& changes) {
+  // Nothing reaches the disk while gathering, so going back to these leaves it as it was.
+  const std::map<std::string, std::string> valuesBefore = values;
+  const std::set<std::string> unsavedBefore = unsavedKeys;
   ++gathering;
   try {
     changes();
   } catch (...) {
     --gathering;
-    SaveChanges();
+    values = valuesBefore;
+    unsavedKeys = unsavedBefore;
     throw;
   }
   --gathering;

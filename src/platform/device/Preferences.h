@@ -27,7 +27,8 @@ class Preferences {
   void SetString(const std::string& key, std::string value);
   void DeleteKey(const std::string& key);
   void DeleteAll();
-  // Saves what `changes` changes in one transaction, so that a process killed meanwhile leaves all of it or none.
+  // Saves what `changes` changes in one transaction, so that a process killed meanwhile leaves all of it or none. If
+  // `changes` throws, none of it holds, and the exception goes on.
   void Together(const std::function<void()>& changes);
   // Waits for the disk. Only a power cut makes a difference. False when a change is still unsaved.
   bool Flush();

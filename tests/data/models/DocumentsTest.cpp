@@ -32,7 +32,7 @@ TEST_F(DocumentsTest, FreshDocumentsHaveTheirStoredForms) {
   EXPECT_EQ(Store().GetString("kTezUserInfoModel"),
             R"({"DBTrainingMigratedAt":null,"age":99,)"
             R"("changedAt":{"DBTrainingMigratedAt":null,"age":null,"sorting":null},"countedOn":null,)"
-            R"("favoriteGames":[],"gameSortingOption":0,"gameSortingType":0,)"
+            R"("favoriteGames":[],"gameSortingOption":0,"gameSortingType":0,"sentBy":null,)"
             R"("totalDaysTrained":0,"totalIndividualGamesPlayed":0,"totalTrainingGamesPlayed":0,"trainedDays":null,)"
             R"("updatedAt":null})");
   EXPECT_EQ(Store().GetString("kTezOnboardingModel"),
@@ -40,7 +40,7 @@ TEST_F(DocumentsTest, FreshDocumentsHaveTheirStoredForms) {
   EXPECT_EQ(Store().GetString("kTezTrainingDataModel"),
             R"({"changedAt":{"todaysTraining":null},)"
             R"("dailyTrainingStatus":[false,false,false,false,false,false,false],"difficultyData":{},)"
-            R"("generatedAt":null,"state":0,"streakDayCount":0,"todaysGames":null,"updatedAt":null})");
+            R"("generatedAt":null,"sentBy":null,"state":0,"streakDayCount":0,"todaysGames":null,"updatedAt":null})");
 }
 
 TEST_F(DocumentsTest, SettingsKeepWhatIsStoredAndDefaultTheRest) {
