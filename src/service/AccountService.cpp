@@ -244,7 +244,10 @@ class AccountService::Operations {
       }
       const Identity identity = known ? *known : Identity{IdentityKind::Email, email, Crypto::HashPassword(password)};
       json result = store.Transact([&] { return find() == known ? work(identity) : json(); });
-      if (!result.is_null()) return result;
+      if (result.is_null()) continue;
+      // Whoever made the address's identity has signed in to it.
+      if (!known) acquaintances.Add(sender + ' ' + email, options.now());
+      return result;
     }
   }
 
