@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
@@ -46,6 +47,9 @@ constexpr std::uint64_t kMinimumRate = 32;
 constexpr std::chrono::seconds kRateWindow{2};
 // A body this small is always taken: the cap on connections bounds what such bodies hold together.
 constexpr std::size_t kSmallBody = 16 << 10;
+// A connection that has brought nothing since it opened, or since its last answer, is taken for one that waits for its
+// next request only after this: its client has had time to send one.
+constexpr std::chrono::milliseconds kSettle{250};
 // Connections that the library may hold beyond the cap while this makes room for them or refuses them.
 constexpr unsigned kRoomBeyondCap = 64;
 // What a full server suggests to a refused client.
@@ -247,8 +251,9 @@ std::string RawReply(const HttpReply& reply) {
   return text + "\r\n" + reply.body;
 }
 
-// A fixed-size pool of workers that take the senders in turn, and each sender's jobs in order, so that no sender's
-// backlog holds up another's job by more than one of its own.
+// A fixed-size pool of workers that take next the sender with the fewest jobs waiting or under way, the one that has
+// waited longest among equals, and each sender's jobs in order: a sender that floods them waits for its own, and
+// another's job waits for little more than those under way.
 class Workers {
  public:
   explicit Workers(unsigned count) {
@@ -259,9 +264,9 @@ class Workers {
   void Post(const std::string& sender, std::function<void()> job) {
     {
       const std::scoped_lock lock(mutex);
-      auto& queue = jobs[sender];
-      if (queue.empty()) turns.push_back(sender);
-      queue.push_back(std::move(job));
+      Sender& queue = senders[sender];
+      if (queue.waiting.empty()) turns.push_back(sender);
+      queue.waiting.push_back(std::move(job));
     }
     wake.notify_one();
   }
@@ -277,30 +282,40 @@ class Workers {
   }
 
  private:
+  struct Sender {
+    std::deque<std::function<void()>> waiting;
+    int running = 0;
+  };
+
   void Work() {
+    std::unique_lock lock(mutex);
     while (true) {
-      std::unique_lock lock(mutex);
       wake.wait(lock, [this] { return finishing || !turns.empty(); });
       if (turns.empty()) return;
-      const std::string sender = std::move(turns.front());
-      turns.pop_front();
-      const auto queue = jobs.find(sender);
-      const std::function<void()> job = std::move(queue->second.front());
-      queue->second.pop_front();
-      if (queue->second.empty()) {
-        jobs.erase(queue);
-      } else {
-        turns.push_back(sender);
-      }
+      const auto next = std::ranges::min_element(turns, {}, [&](const std::string& sender) {
+        const Sender& queue = senders.at(sender);
+        return queue.waiting.size() + static_cast<std::size_t>(queue.running);
+      });
+      const std::string sender = std::move(*next);
+      turns.erase(next);
+      Sender& queue = senders.at(sender);
+      const std::function<void()> job = std::move(queue.waiting.front());
+      queue.waiting.pop_front();
+      ++queue.running;
+      if (!queue.waiting.empty()) turns.push_back(sender);
       lock.unlock();
       job();
+      lock.lock();
+      if (const auto done = senders.find(sender); --done->second.running == 0 && done->second.waiting.empty()) {
+        senders.erase(done);
+      }
     }
   }
 
   std::mutex mutex;
   std::condition_variable wake;
-  std::unordered_map<std::string, std::deque<std::function<void()>>> jobs;
-  // The senders that have jobs waiting, in the order of their turns.
+  std::unordered_map<std::string, Sender> senders;
+  // The senders that have jobs waiting, those that waited longest first.
   std::deque<std::string> turns;
   bool finishing = false;
   std::vector<std::jthread> threads;
@@ -472,6 +487,8 @@ class HttpServer::Daemon {
     // had come at the last look at its pace.
     std::uint64_t mark = 0;
     std::optional<Clock::time_point> arrivingSince;
+    // What the connection had received at the last sweep.
+    std::uint64_t received = 0;
     Clock::time_point pacedAt;
     std::uint64_t pacedBytes = 0;
     // The head as far as it has been read ahead of the library, while that can be done.
@@ -719,7 +736,7 @@ class HttpServer::Daemon {
       ended.busy = false;
       ended.served = false;
       ended.idleSince = Clock::now();
-      ended.mark = ReceivedBytes(ended.socket);
+      ended.mark = ended.received = ReceivedBytes(ended.socket);
       ended.arrivingSince.reset();
       ended.head.clear();
       ended.headRead = !daemon.plain;
@@ -741,7 +758,11 @@ class HttpServer::Daemon {
     const auto link = links.find(connection->second);
     if (link == links.end() || link->second.closing || link->second.served) return;
     if ((events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0 && PeerGone(socket)) return Close(link->second);
-    if ((events & EPOLLIN) != 0) ReadHeadAhead(link->second);
+    if ((events & EPOLLIN) == 0) return;
+    Link& arriving = link->second;
+    arriving.received = ReceivedBytes(socket);
+    if (!arriving.arrivingSince && arriving.received != arriving.mark) BeginArriving(arriving, Clock::now());
+    ReadHeadAhead(arriving);
   }
 
   // The library answers a Content-Length that it cannot read in words of its own, and twice over; so the head is
@@ -792,27 +813,26 @@ class HttpServer::Daemon {
   }
 
   // Past the cap, a connection whose client has gone is closed first, then the one that has waited longest for its
-  // next request, then the slowest request still arriving after its grace; when every one is busy otherwise, the new
-  // one is told to come back later.
+  // next request, then the slowest request still arriving, by the bytes it has brought in the time it has taken; only
+  // when every request has arrived whole is the new one told to come back later.
   void MakeRoom(MHD_Connection* newcomer, Link& arrived) {
     const auto now = Clock::now();
-    for (auto& [connection, link] : links) {
-      if (connection != newcomer && !link.closing && !link.served && PeerGone(link.socket)) Close(link);
-    }
-    if (open <= limits.connections) return;
     Link* longest = nullptr;
     Link* slowest = nullptr;
     double slowestRate = 0;
     for (auto& [connection, link] : links) {
       if (connection == newcomer || link.closing || link.served) continue;
-      const std::uint64_t received = ReceivedBytes(link.socket);
+      // As the last sweep saw it, which spares a look at every connection for each that comes.
+      const std::uint64_t received = link.received;
       if (received == link.mark) {
-        if (!longest || link.idleSince < longest->idleSince) longest = &link;
+        if (now - link.idleSince >= kSettle && (!longest || link.idleSince < longest->idleSince)) longest = &link;
         continue;
       }
       if (!link.arrivingSince) BeginArriving(link, now);
-      const double seconds = std::chrono::duration<double>(now - *link.arrivingSince).count();
-      if (seconds < std::chrono::duration<double>(kRateWindow).count()) continue;
+      // A young request is judged as if it had taken its grace, so that one that has just begun to come, whole as it
+      // may soon be, is not the first to go.
+      const double seconds =
+          std::chrono::duration<double>(std::max<Clock::duration>(now - *link.arrivingSince, kRateWindow)).count();
       const double rate = static_cast<double>(received - link.mark) / seconds;
       if (!slowest || rate < slowestRate) {
         slowest = &link;
@@ -823,6 +843,11 @@ class HttpServer::Daemon {
       Close(longest ? *longest : *slowest);
       return;
     }
+    // The clients that have gone since the last sweep.
+    for (auto& [connection, link] : links) {
+      if (connection != newcomer && !link.closing && !link.served && PeerGone(link.socket)) Close(link);
+    }
+    if (open <= limits.connections) return;
     if (plain && arrived.socket >= 0) {
       HttpRequest request;
       request.peer = PeerOf(newcomer);
@@ -892,7 +917,7 @@ class HttpServer::Daemon {
         continue;
       }
       if (link.served) continue;
-      const std::uint64_t received = ReceivedBytes(link.socket);
+      const std::uint64_t received = link.received = ReceivedBytes(link.socket);
       if (!link.arrivingSince) {
         if (received != link.mark) BeginArriving(link, now);
       } else if (now - link.pacedAt >= kRateWindow) {
