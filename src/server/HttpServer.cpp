@@ -47,8 +47,8 @@ constexpr std::uint64_t kMinimumRate = 32;
 constexpr std::chrono::seconds kRateWindow{2};
 // A body this small is always taken: the cap on connections bounds what such bodies hold together.
 constexpr std::size_t kSmallBody = 16 << 10;
-// A connection that has brought nothing since it opened, or since its last answer, is taken for one that waits for its
-// next request only after this: its client has had time to send one.
+// A new connection that has brought nothing is taken for one that waits for a request only after this: its client has
+// had time to send one.
 constexpr std::chrono::milliseconds kSettle{250};
 // Connections that the library may hold beyond the cap while this makes room for them or refuses them.
 constexpr unsigned kRoomBeyondCap = 64;
@@ -494,6 +494,8 @@ class HttpServer::Daemon {
     std::optional<Clock::time_point> arrivingSince;
     // What the connection had received at the last sweep.
     std::uint64_t received = 0;
+    // It has yet to see a request through.
+    bool fresh = true;
     Clock::time_point pacedAt;
     std::uint64_t pacedBytes = 0;
     // The head as far as it has been read ahead of the library, while that can be done.
@@ -751,6 +753,7 @@ class HttpServer::Daemon {
       if (ended.busy) --daemon.busy;
       ended.busy = false;
       ended.served = false;
+      ended.fresh = false;
       ended.idleSince = Clock::now();
       ended.mark = ended.received = ReceivedBytes(ended.socket);
       ended.arrivingSince.reset();
@@ -836,24 +839,29 @@ class HttpServer::Daemon {
     Link* longest = nullptr;
     Link* slowest = nullptr;
     double slowestRate = 0;
-    for (auto& [connection, link] : links) {
-      if (connection == newcomer || link.closing || link.served) continue;
-      // As the last sweep saw it, which spares a look at every connection for each that comes.
-      const std::uint64_t received = link.received;
-      if (received == link.mark) {
-        if (now - link.idleSince >= kSettle && (!longest || link.idleSince < longest->idleSince)) longest = &link;
-        continue;
+    // As the last sweep or the last bytes saw each, which spares a look at every connection for each that comes; and
+    // when that finds none, as each is now.
+    for (const bool look : {false, true}) {
+      for (auto& [connection, link] : links) {
+        if (connection == newcomer || link.closing || link.served) continue;
+        if (look) link.received = ReceivedBytes(link.socket);
+        if (link.received == link.mark) {
+          const bool settled = !link.fresh || now - link.idleSince >= kSettle;
+          if (settled && (!longest || link.idleSince < longest->idleSince)) longest = &link;
+          continue;
+        }
+        if (!link.arrivingSince) BeginArriving(link, now);
+        // A young request is judged as if it had taken its grace, so that one that has just begun to come, whole as
+        // it may soon be, is not the first to go.
+        const double seconds =
+            std::chrono::duration<double>(std::max<Clock::duration>(now - *link.arrivingSince, kRateWindow)).count();
+        const double rate = static_cast<double>(link.received - link.mark) / seconds;
+        if (!slowest || rate < slowestRate) {
+          slowest = &link;
+          slowestRate = rate;
+        }
       }
-      if (!link.arrivingSince) BeginArriving(link, now);
-      // A young request is judged as if it had taken its grace, so that one that has just begun to come, whole as it
-      // may soon be, is not the first to go.
-      const double seconds =
-          std::chrono::duration<double>(std::max<Clock::duration>(now - *link.arrivingSince, kRateWindow)).count();
-      const double rate = static_cast<double>(received - link.mark) / seconds;
-      if (!slowest || rate < slowestRate) {
-        slowest = &link;
-        slowestRate = rate;
-      }
+      if (longest || slowest) break;
     }
     if (longest || slowest) {
       Close(longest ? *longest : *slowest);

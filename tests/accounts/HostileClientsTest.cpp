@@ -323,17 +323,19 @@ TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer)
 }
 
 TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
-  Serve({"--max-connections", "4", "--workers", "1"});
+  // A relay that never answers keeps the one worker on the first reset mail for its 5 s, and the others wait.
+  const LoopbackListener relay = ListenOnLoopback(16, "a silent relay");
+  Serve({"--max-connections", "4", "--workers", "1", "--smtp-url", fmt::format("smtp://127.0.0.1:{}", relay.port),
+         "--mail-from", "game@example.org"});
   json signUp = ada;
   signUp["forceCreate"] = true;
   ASSERT_EQ(Post("authenticate/email", signUp).first["status"], 200);
-  // Each has its request under way, a hash that waits for the one worker, or one just answered.
   std::vector<int> busy;
   for (int i = 0; i < 4; ++i) {
     busy.push_back(Connect(fmt::format("127.0.0.{}", 10 + i).c_str()));
-    Send(busy.back(), Request("authenticate/email", ada.dump()));
+    Send(busy.back(), Request("password/reset", json{{"email", ada["email"]}}.dump()));
   }
-  std::this_thread::sleep_for(50ms);
+  std::this_thread::sleep_for(300ms);
   const int newcomer = Connect("127.0.0.20");
   const auto begun = Clock::now();
   const std::string refusal = ReadReply(newcomer);
@@ -344,10 +346,11 @@ TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
   EXPECT_FALSE(StaysOpen(newcomer, 1s));
   close(newcomer);
 
-  close(busy.front());
-  std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200);
+  // The mails of clients that have gone are not sent, so their places come free once the first is over.
   for (const int socket : busy) close(socket);
+  std::this_thread::sleep_for(6s);
+  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200);
+  close(relay.socket);
 }
 
 TEST_F(HostileClientsTest, AnAccountHoldsLittleAndSlowReadersOfItsStateHoldLittleMemory) {

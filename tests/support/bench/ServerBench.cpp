@@ -427,9 +427,11 @@ void MeasureBehind(const Server& server, Player& owner, std::string_view name, s
     try {
       owner.SignIn();
       signIns.push_back(MillisecondsSince(begun));
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
       signIns.push_back(30'000);
+      fmt::print(stderr, "flood_{}: the player's sign-in failed: {}\n", name, failure.what());
     }
+    fmt::print(stderr, "X {}\n", signIns.back());
     std::this_thread::sleep_until(begun + std::chrono::milliseconds(500));
   }
   attacker.request_stop();
@@ -451,6 +453,7 @@ std::string SignInText(const std::string& email, const std::string& password) {
 // Every attack that is known to have kept players out or run up the server's memory, each from one machine with
 // many addresses, with the owner signing in behind it.
 void MeasureFloods(const Server& server, Player& owner, std::chrono::seconds stretch) {
+  owner.OpenAFreshConnectionEachTime();
   const int port = server.port;
   const auto nothing = [](Crowd::Member&) {};
   const auto listen = [](Crowd::Member&, std::string_view) { return true; };
