@@ -52,8 +52,6 @@ constexpr std::size_t kSmallBody = 16 << 10;
 constexpr std::chrono::milliseconds kSettle{250};
 // Connections that the library may hold beyond the cap while this makes room for them or refuses them.
 constexpr unsigned kRoomBeyondCap = 64;
-// Runs of the library after each wait, at most, while connections wait to be accepted.
-constexpr int kAcceptTurns = 50;
 // What a full server suggests to a refused client.
 constexpr int kRetryAfterSeconds = 5;
 // TLS 1.3, and in 1.2 only ephemeral key exchange with authenticated encryption, so that a stolen key opens no
@@ -397,7 +395,7 @@ class HttpServer::Daemon {
                                    ? "the HTTP server cannot start"
                                    : "the certificate and the key are not a matching pair of PEM files");
     }
-    listening = listener.Release();
+    listener.Release();
     workers = std::make_unique<Workers>(std::max(1U, limits.workers));
   }
 
@@ -437,9 +435,6 @@ class HttpServer::Daemon {
         }
       }
       if (MHD_run(daemon) != MHD_YES) throw std::runtime_error("cannot accept connections any more");
-      // The library accepts a few connections at each run, and a burst of them would otherwise wait long in the
-      // queue, a player's among them.
-      for (int turn = 0; turn < kAcceptTurns && !stopping && ConnectionsWait(); ++turn) MHD_run(daemon);
       if (stop && !giveUp) {
         giveUp = Clock::now() + 2 * limits.requestTimeout + std::chrono::seconds(1);
         BeginStopping();
@@ -502,11 +497,6 @@ class HttpServer::Daemon {
     std::string head;
     bool headRead = false;
   };
-
-  bool ConnectionsWait() const {
-    pollfd watched{.fd = listening, .events = POLLIN};
-    return poll(&watched, 1, 0) == 1 && (watched.revents & POLLIN) != 0;
-  }
 
   // Reads all that an eventfd or a signalfd has to say. True if it had something.
   static bool Drain(int descriptor) {
@@ -991,8 +981,6 @@ class HttpServer::Daemon {
   const HttpLimits limits;
   const HttpHandlers handlers;
   Descriptor listener;
-  // The library's once it has started.
-  int listening = -1;
   const Descriptor resumed{eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
   // The library's events, the signals, the workers' word and every connection's socket.
   const Descriptor loop{epoll_create1(EPOLL_CLOEXEC)};

@@ -431,7 +431,6 @@ void MeasureBehind(const Server& server, Player& owner, std::string_view name, s
       signIns.push_back(30'000);
       fmt::print(stderr, "flood_{}: the player's sign-in failed: {}\n", name, failure.what());
     }
-    fmt::print(stderr, "X {}\n", signIns.back());
     std::this_thread::sleep_until(begun + std::chrono::milliseconds(500));
   }
   attacker.request_stop();
