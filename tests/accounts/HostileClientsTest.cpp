@@ -335,7 +335,8 @@ TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
     busy.push_back(Connect(fmt::format("127.0.0.{}", 10 + i).c_str()));
     Send(busy.back(), Request("password/reset", json{{"email", ada["email"]}}.dump()));
   }
-  std::this_thread::sleep_for(300ms);
+  // Well within the first mail's 5 s, and long enough for a busy machine to have read all four.
+  std::this_thread::sleep_for(1s);
   const int newcomer = Connect("127.0.0.20");
   const auto begun = Clock::now();
   const std::string refusal = ReadReply(newcomer);
@@ -348,8 +349,16 @@ TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
 
   // The mails of clients that have gone are not sent, so their places come free once the first is over.
   for (const int socket : busy) close(socket);
-  std::this_thread::sleep_for(6s);
-  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200);
+  // Asked on sockets of its own, which a refusal may close while the request is still being written.
+  std::string read;
+  for (const auto giveUp = Clock::now() + 15s; !read.starts_with("HTTP/1.1 200") && Clock::now() < giveUp;) {
+    std::this_thread::sleep_for(250ms);
+    const int socket = Connect("127.0.0.30");
+    Send(socket, Request("config/read", "{}"));
+    read = ReadReply(socket);
+    close(socket);
+  }
+  EXPECT_THAT(read, testing::StartsWith("HTTP/1.1 200"));
   close(relay.socket);
 }
 
