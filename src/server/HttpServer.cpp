@@ -2,17 +2,21 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <linux/tcp.h>
 #include <malloc.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
@@ -26,17 +30,26 @@
 #include <unordered_map>
 #include <utility>
 
-#include "server/JsonShape.h"
+#include "service/JsonShape.h"
 
 namespace tez {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Deadlines are looked at this often, at the most.
+// Deadlines and the pace of requests are looked at this often.
 constexpr std::chrono::milliseconds kSweepInterval{100};
-// Memory that a burst left behind goes back to the system once no request has been under way for this long.
-constexpr std::chrono::seconds kTrimAfter{1};
+// Memory that requests left behind goes back to the system this often, at the most, while requests end.
+constexpr std::chrono::seconds kTrimEvery{1};
+// A request that has begun to arrive must bring this many bytes a second, judged over each stretch of kRateWindow,
+// the first of which is its grace.
+constexpr std::uint64_t kMinimumRate = 32;
+constexpr std::chrono::seconds kRateWindow{2};
+// A body this small is always taken: the cap on connections bounds what such bodies hold together.
+constexpr std::size_t kSmallBody = 16 << 10;
+// A new connection that has brought nothing is taken for one that waits for a request only after this: its client has
+// had time to send one.
+constexpr std::chrono::milliseconds kSettle{250};
 // Connections that the library may hold beyond the cap while this makes room for them or refuses them.
 constexpr unsigned kRoomBeyondCap = 64;
 // What a full server suggests to a refused client.
@@ -104,6 +117,59 @@ std::string PeerOf(MHD_Connection* connection) {
 
 bool HasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
+// All that the connection has received, TLS and all.
+std::uint64_t ReceivedBytes(int socket) {
+  tcp_info info{};
+  socklen_t size = sizeof info;
+  if (socket < 0 || getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return 0;
+  return info.tcpi_bytes_received;
+}
+
+// Whether the client has shut its side with nothing left unread, so that no request of it can come whole.
+bool PeerGone(int socket) {
+  pollfd watched{.fd = socket, .events = POLLRDHUP};
+  if (socket < 0 || poll(&watched, 1, 0) != 1) return false;
+  if ((watched.revents & (POLLHUP | POLLERR)) != 0) return true;
+  int unread = 0;
+  return (watched.revents & POLLRDHUP) != 0 && ioctl(socket, FIONREAD, &unread) == 0 && unread == 0;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lowered;
+}
+
+// Where a request ends must be plain, or a proxy in front could read it otherwise than the server, and pass a second
+// request hidden in the first: every Content-Length the same number, in digits alone, and no blank in a name.
+class Framing {
+ public:
+  void Take(std::string_view name, std::string_view value) {
+    if (!problem.empty()) return;
+    if (name.empty() || std::ranges::any_of(name, IsBlank)) {
+      problem = "a header's name must not be empty or hold blanks, nor be followed by one before its colon";
+      return;
+    }
+    if (Lowered(name) != "content-length") return;
+    while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
+    while (!value.empty() && IsBlank(value.back())) value.remove_suffix(1);
+    if (value.empty() || value.size() > 18 ||
+        !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) {
+      problem = "the Content-Length must be a number of bytes, in digits";
+    } else if (length && *length != value) {
+      problem = "the request must not have two different Content-Lengths";
+    }
+    length = value;
+  }
+
+  std::string problem;
+
+ private:
+  std::optional<std::string> length;
+};
+
 // Names and values as long as they are, for a NUL byte must not cut one short unseen.
 struct Values {
   std::map<std::string, std::string>& into;
@@ -120,11 +186,7 @@ MHD_Result Collect(void* target, MHD_ValueKind, const char* name, std::size_t na
   const std::string_view text(value ? value : "", value ? valueSize : 0);
   values.nul = values.nul || HasNul(key) || HasNul(text);
   values.spans.emplace_back(key, text);
-  std::string lowered(key);
-  if (values.lowerCaseNames) {
-    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
-  }
-  values.into.try_emplace(std::move(lowered), text);
+  values.into.try_emplace(values.lowerCaseNames ? Lowered(key) : std::string(key), text);
   return MHD_YES;
 }
 
@@ -153,9 +215,21 @@ bool HidesBytesAfterNul(const char* head, std::size_t headSize,
   return hidden;
 }
 
+// A form's fields, and whether a NUL came in a name or a value: the library hands names on cut at one.
 struct Fields {
   std::map<std::string, std::string> values;
   bool nul = false;
+  bool urlEncoded = false;
+  // The last bytes of the body so far, where a %00 may have begun.
+  std::string tail;
+
+  void Feed(std::string_view bytes) {
+    nul = nul || HasNul(bytes);
+    if (!urlEncoded) return;
+    const std::string text = tail + std::string(bytes);
+    nul = nul || text.find("%00") != std::string::npos;
+    tail = text.substr(text.size() - std::min<std::size_t>(text.size(), 2));
+  }
 };
 
 MHD_Result CollectField(void* target, MHD_ValueKind, const char* name, const char*, const char*, const char*,
@@ -167,17 +241,19 @@ MHD_Result CollectField(void* target, MHD_ValueKind, const char* name, const cha
   return MHD_YES;
 }
 
-// A reply written straight onto a socket that the library has yet to read from.
+// A reply written straight onto a socket that the library has yet to read from, or will not answer on.
 std::string RawReply(const HttpReply& reply) {
   std::string text = fmt::format(
-      "HTTP/1.1 {} Service Unavailable\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
       "Cache-Control: no-store\r\nConnection: close\r\n",
-      reply.status, reply.contentType, reply.body.size());
+      reply.status, reply.status == 400 ? "Bad Request" : "Service Unavailable", reply.contentType, reply.body.size());
   for (const auto& [name, value] : reply.headers) text += fmt::format("{}: {}\r\n", name, value);
   return text + "\r\n" + reply.body;
 }
 
-// A fixed-size pool of workers that take jobs in order.
+// A fixed-size pool of workers that take next the sender with the fewest jobs waiting or under way, the one that has
+// waited longest among equals, and each sender's jobs in order: a sender that floods them waits for its own, and
+// another's job waits for little more than those under way.
 class Workers {
  public:
   explicit Workers(unsigned count) {
@@ -185,10 +261,12 @@ class Workers {
   }
   ~Workers() { Finish(); }
 
-  void Post(std::function<void()> job) {
+  void Post(const std::string& sender, std::function<void()> job) {
     {
       const std::scoped_lock lock(mutex);
-      jobs.push_back(std::move(job));
+      Sender& queue = senders[sender];
+      if (queue.waiting.empty()) turns.push_back(sender);
+      queue.waiting.push_back(std::move(job));
     }
     wake.notify_one();
   }
@@ -204,21 +282,41 @@ class Workers {
   }
 
  private:
+  struct Sender {
+    std::deque<std::function<void()>> waiting;
+    int running = 0;
+  };
+
   void Work() {
+    std::unique_lock lock(mutex);
     while (true) {
-      std::unique_lock lock(mutex);
-      wake.wait(lock, [this] { return finishing || !jobs.empty(); });
-      if (jobs.empty()) return;
-      const std::function<void()> job = std::move(jobs.front());
-      jobs.pop_front();
+      wake.wait(lock, [this] { return finishing || !turns.empty(); });
+      if (turns.empty()) return;
+      const auto next = std::ranges::min_element(turns, {}, [&](const std::string& sender) {
+        const Sender& queue = senders.at(sender);
+        return queue.waiting.size() + static_cast<std::size_t>(queue.running);
+      });
+      const std::string sender = std::move(*next);
+      turns.erase(next);
+      Sender& queue = senders.at(sender);
+      const std::function<void()> job = std::move(queue.waiting.front());
+      queue.waiting.pop_front();
+      ++queue.running;
+      if (!queue.waiting.empty()) turns.push_back(sender);
       lock.unlock();
       job();
+      lock.lock();
+      if (const auto done = senders.find(sender); --done->second.running == 0 && done->second.waiting.empty()) {
+        senders.erase(done);
+      }
     }
   }
 
   std::mutex mutex;
   std::condition_variable wake;
-  std::deque<std::function<void()>> jobs;
+  std::unordered_map<std::string, Sender> senders;
+  // The senders that have jobs waiting, those that waited longest first.
+  std::deque<std::string> turns;
   bool finishing = false;
   std::vector<std::jthread> threads;
 };
@@ -266,9 +364,9 @@ class HttpServer::Daemon {
 
     std::vector<MHD_OptionItem> options = {
         {MHD_OPTION_LISTEN_SOCKET, listener.Get(), nullptr},
-        // The cap itself is kept here, which makes room for a new connection or refuses it in words.
+        // The cap itself is kept here, which makes room for a new connection or refuses it in words, and so is the
+        // bound of each sender, whose addresses the library would count one by one.
         {MHD_OPTION_CONNECTION_LIMIT, limits.connections + kRoomBeyondCap, nullptr},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, static_cast<intptr_t>(limits.idleTimeout.count()), nullptr},
         // Room for the largest head that is allowed, and for reading the body through.
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(2 * limits.headerBytes + (32 << 10)), nullptr},
@@ -289,6 +387,7 @@ class HttpServer::Daemon {
     }
     plain = tls.certificate.empty();
     options.push_back({MHD_OPTION_END, 0, nullptr});
+    if (loop.Get() < 0 || resumed.Get() < 0) ThrowSystemError("cannot wait for connections");
     daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Daemon::Access, this, MHD_OPTION_ARRAY, options.data(),
                               MHD_OPTION_END);
     if (!daemon) {
@@ -311,9 +410,8 @@ class HttpServer::Daemon {
 
   void Serve() {
     const Descriptor signals(signalfd(-1, &stopSignals, SFD_CLOEXEC | SFD_NONBLOCK));
-    const Descriptor loop(epoll_create1(EPOLL_CLOEXEC));
     const int daemonEvents = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
-    if (signals.Get() < 0 || loop.Get() < 0 || resumed.Get() < 0) ThrowSystemError("cannot wait for connections");
+    if (signals.Get() < 0) ThrowSystemError("cannot wait for connections");
     for (const int source : {daemonEvents, signals.Get(), resumed.Get()}) {
       epoll_event interest{.events = EPOLLIN, .data = {.fd = source}};
       if (epoll_ctl(loop.Get(), EPOLL_CTL_ADD, source, &interest) != 0) ThrowSystemError("cannot wait for connections");
@@ -322,14 +420,19 @@ class HttpServer::Daemon {
     // Each request that has begun has a deadline, so a stopping server ends within two of them.
     std::optional<Clock::time_point> giveUp;
     while (!giveUp || ((open > 0 || busy > 0 || inFlight > 0) && Clock::now() < *giveUp)) {
-      epoll_event events[3];
-      const int ready = epoll_wait(loop.Get(), events, 3, NextWake());
+      epoll_event events[64];
+      const int ready = epoll_wait(loop.Get(), events, 64, NextWake());
       if (ready < 0 && errno != EINTR) ThrowSystemError("cannot wait for connections");
       bool stop = false;
       for (int i = 0; i < ready; ++i) {
         const int source = events[i].data.fd;
-        if (source == resumed.Get()) Drain(source);
-        if (source == signals.Get() && Drain(source)) stop = true;
+        if (source == resumed.Get()) {
+          Drain(source);
+        } else if (source == signals.Get()) {
+          stop = Drain(source) || stop;
+        } else if (source != daemonEvents) {
+          OnSocket(source, events[i].events);
+        }
       }
       if (MHD_run(daemon) != MHD_YES) throw std::runtime_error("cannot accept connections any more");
       if (stop && !giveUp) {
@@ -356,6 +459,8 @@ class HttpServer::Daemon {
     bool dispatched = false;
     std::atomic<bool> answered = false;
     HttpReply reply;
+    // What the body counts against the memory that bodies share.
+    std::size_t charge = 0;
 
     ~Exchange() {
       if (form) MHD_destroy_post_processor(form);
@@ -364,17 +469,33 @@ class HttpServer::Daemon {
 
   struct Link {
     int socket;
+    std::string sender;
     Clock::time_point deadline;
     // Since when it has had no request under way: the connection that has waited longest makes room first.
     Clock::time_point idleSince;
     // From the first line of a request to the end of its answer.
     bool busy = false;
+    // From the request's dispatch, or its refusal, to the end of its answer: it is no longer arriving.
+    bool served = false;
     // Shut, for the library to close at its next look.
     bool closing = false;
     // A %00 in the path or the query of the request under way.
     bool nul = false;
     // Where its target ends in the request line, as it came.
     const char* targetEnd = nullptr;
+    // What the connection had received when its request could begin; since when the request's bytes come, and what
+    // had come at the last look at its pace.
+    std::uint64_t mark = 0;
+    std::optional<Clock::time_point> arrivingSince;
+    // What the connection had received at the last sweep.
+    std::uint64_t received = 0;
+    // It has yet to see a request through.
+    bool fresh = true;
+    Clock::time_point pacedAt;
+    std::uint64_t pacedBytes = 0;
+    // The head as far as it has been read ahead of the library, while that can be done.
+    std::string head;
+    bool headRead = false;
   };
 
   // Reads all that an eventfd or a signalfd has to say. True if it had something.
@@ -396,11 +517,14 @@ class HttpServer::Daemon {
     }
     if (exchange->refused) return MHD_YES;
     if (*uploadSize > 0) {
-      if (!exchange->refusal && !daemon.Shapely(*exchange, {upload, *uploadSize})) {
+      const std::string_view bytes(upload, *uploadSize);
+      if (!exchange->refusal && !daemon.Shapely(*exchange, bytes)) {
         exchange->drained = true;
+      } else if (!exchange->refusal && exchange->form) {
+        exchange->fields.Feed(bytes);
+        MHD_post_process(exchange->form, upload, *uploadSize);
       } else if (!exchange->refusal) {
-        exchange->request.body.append(upload, *uploadSize);
-        if (exchange->form) MHD_post_process(exchange->form, upload, *uploadSize);
+        exchange->request.body.append(bytes);
       }
       *uploadSize = 0;
       return MHD_YES;
@@ -411,6 +535,7 @@ class HttpServer::Daemon {
       return MHD_YES;
     }
     if (!exchange->answered.load(std::memory_order_acquire)) return MHD_YES;
+    daemon.Release(*exchange);
     daemon.Arm(connection);
     return daemon.Send(connection, exchange->reply, false);
   }
@@ -420,6 +545,7 @@ class HttpServer::Daemon {
     request.method = method;
     request.path = url;
     request.peer = PeerOf(connection);
+    request.sender = SenderOf(request.peer);
     Values headers{request.headers, true};
     Values query{request.parameters};
     const auto headerCount =
@@ -433,6 +559,8 @@ class HttpServer::Daemon {
                      (targetEnd && targetEnd > method && targetEnd <= version &&
                       std::any_of(targetEnd, version, [](char c) { return c != ' ' && c != '\t' && c != '\0'; })) ||
                      (head && HidesBytesAfterNul(method, head->header_size, headers.spans));
+    Framing framing;
+    for (const auto& [name, value] : headers.spans) framing.Take(name, value);
 
     const bool announced = request.headers.contains("content-length");
     const std::uint64_t length = std::strtoull(request.Header("content-length").c_str(), nullptr, 10);
@@ -446,6 +574,10 @@ class HttpServer::Daemon {
                               limits.headerCount, limits.headerBytes >> 10));
     } else if (nul) {
       refuse(400, "the request's path, query and headers must not contain NUL bytes");
+    } else if (!framing.problem.empty()) {
+      refuse(400, framing.problem);
+      // Where the body ends is not known.
+      exchange.drained = false;
     } else if (request.headers.contains("transfer-encoding") || request.headers.contains("content-encoding") ||
                !(request.method == "GET" || (request.method == "POST" && announced))) {
       refuse(400, "send a POST with a Content-Length and an uncompressed body");
@@ -454,8 +586,21 @@ class HttpServer::Daemon {
              fmt::format("the request is too large: send at most {} KiB, as application/json", limits.bodyBytes >> 10));
     } else {
       exchange.form = MHD_create_post_processor(connection, 1024, CollectField, &exchange.fields);
-      if (!exchange.form) exchange.shape.emplace(limits.jsonDepth, limits.jsonItems);
-      request.body.reserve(length);
+      // A form's fields may take twice its length as they grow.
+      const std::size_t charge = exchange.form ? 2 * length : length;
+      if (length > kSmallBody && bodyMemory + charge > limits.bodyMemory) {
+        refuse(503, "the server is busy: try again in a few seconds");
+        exchange.refusal->headers.emplace_back("Retry-After", std::to_string(kRetryAfterSeconds));
+        return;
+      }
+      exchange.charge = charge;
+      bodyMemory += charge;
+      exchange.fields.urlEncoded =
+          Lowered(request.Header("content-type")).starts_with("application/x-www-form-urlencoded");
+      if (!exchange.form) {
+        exchange.shape.emplace(limits.jsonDepth, limits.jsonValues);
+        request.body.reserve(length);
+      }
     }
   }
 
@@ -467,6 +612,7 @@ class HttpServer::Daemon {
                            ? handlers.refuse(exchange.request, 400, "the request is nested too deeply")
                            : handlers.refuse(exchange.request, 413, "the request has too many values");
     exchange.request.body = {};
+    Release(exchange);
     return false;
   }
 
@@ -481,15 +627,26 @@ class HttpServer::Daemon {
     for (auto& [name, value] : exchange.fields.values) {
       exchange.request.parameters.try_emplace(name, std::move(value));
     }
+    exchange.fields.values.clear();
     Disarm(connection);
+    Serving(connection);
+    const auto link = links.find(connection);
+    const int socket = link != links.end() ? link->second.socket : -1;
     ++inFlight;
     MHD_suspend_connection(connection);
-    workers->Post([this, connection, &exchange] {
+    // A suspended connection stays open, so its socket may be looked at from the worker.
+    workers->Post(exchange.request.sender, [this, connection, &exchange, socket] {
       try {
-        exchange.reply = handlers.respond(exchange.request);
+        // A client that has gone before its turn came has given up on it: a queue of hashes that nobody waits for
+        // would keep everyone else waiting.
+        exchange.reply = PeerGone(socket) ? handlers.refuse(exchange.request, 503, "the client has gone")
+                                          : handlers.respond(exchange.request);
       } catch (const std::exception&) {
         exchange.reply = handlers.refuse(exchange.request, 500, "the server could not complete the request");
       }
+      // The body's memory is given up as soon as it has served.
+      exchange.request.body = std::string();
+      exchange.request.parameters.clear();
       exchange.answered.store(true, std::memory_order_release);
       MHD_resume_connection(connection);
       // The library's own signal does not reach a loop outside it.
@@ -502,7 +659,15 @@ class HttpServer::Daemon {
 
   MHD_Result Refuse(MHD_Connection* connection, Exchange& exchange) {
     exchange.refused = true;
+    Release(exchange);
+    Serving(connection);
     return Send(connection, *exchange.refusal, true);
+  }
+
+  void Release(Exchange& exchange) { bodyMemory -= std::exchange(exchange.charge, 0); }
+
+  void Serving(MHD_Connection* connection) {
+    if (const auto link = links.find(connection); link != links.end()) link->second.served = true;
   }
 
   // The body moves into the response, which the library sends from as the client takes it: a reply is made once.
@@ -529,21 +694,30 @@ class HttpServer::Daemon {
     Daemon& daemon = *static_cast<Daemon*>(self);
     if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
       if (const auto link = daemon.links.find(connection); link != daemon.links.end()) {
-        if (!link->second.closing) --daemon.open;
+        daemon.Forget(link->second);
         if (link->second.busy) --daemon.busy;
+        daemon.sockets.erase(link->second.socket);
         daemon.links.erase(link);
       }
       return;
     }
     const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-    Link& link = daemon.links[connection] = {info ? info->connect_fd : -1, {}, Clock::now()};
+    const int socket = info ? info->connect_fd : -1;
+    Link& link = daemon.links[connection] = {socket, SenderOf(PeerOf(connection)), {}, Clock::now()};
     ++daemon.open;
+    ++daemon.senders[link.sender];
     daemon.Arm(connection);
-    if (daemon.stopping) {
-      daemon.Close(link);
-    } else if (daemon.open > daemon.limits.connections) {
-      daemon.MakeRoom(connection, link);
+    if (socket >= 0) {
+      daemon.sockets[socket] = connection;
+      // Edge-triggered, as the library's own: told when bytes come, and when the client shuts its side.
+      epoll_event interest{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.fd = socket}};
+      epoll_ctl(daemon.loop.Get(), EPOLL_CTL_ADD, socket, &interest);
+      if (!daemon.plain) link.headRead = true;
     }
+    if (daemon.stopping || daemon.senders[link.sender] > daemon.limits.connectionsPerAddress) return daemon.Close(link);
+    // What came with the connection is looked at before the library reads it.
+    daemon.ReadHeadAhead(link);
+    if (!link.closing && daemon.open > daemon.limits.connections) daemon.MakeRoom(connection, link);
   }
 
   static void* Started(void* self, const char* target, MHD_Connection* connection) {
@@ -552,6 +726,7 @@ class HttpServer::Daemon {
       link->second.busy = true;
       link->second.nul = false;
       link->second.targetEnd = target + std::strlen(target);
+      if (!link->second.arrivingSince) daemon.BeginArriving(link->second, Clock::now());
       ++daemon.busy;
     }
     return nullptr;
@@ -561,32 +736,136 @@ class HttpServer::Daemon {
     Daemon& daemon = *static_cast<Daemon*>(self);
     const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*context, nullptr)));
     if (exchange && exchange->dispatched) --daemon.inFlight;
+    if (exchange) daemon.Release(*exchange);
     ++daemon.completedSinceTrim;
-    daemon.lastCompleted = Clock::now();
     if (const auto link = daemon.links.find(connection); link != daemon.links.end()) {
-      if (link->second.busy) --daemon.busy;
-      link->second.busy = false;
-      link->second.idleSince = daemon.lastCompleted;
-      if (daemon.stopping) daemon.Close(link->second);
+      Link& ended = link->second;
+      if (ended.busy) --daemon.busy;
+      ended.busy = false;
+      ended.served = false;
+      ended.fresh = false;
+      ended.idleSince = Clock::now();
+      ended.mark = ended.received = ReceivedBytes(ended.socket);
+      ended.arrivingSince.reset();
+      ended.head.clear();
+      ended.headRead = !daemon.plain;
+      if (daemon.stopping || PeerGone(ended.socket)) daemon.Close(ended);
     }
     daemon.Arm(connection);
   }
 
-  // Past the cap, the connection that has waited longest for its next request gives way; when every one is busy, the
-  // new one is told to come back later.
-  void MakeRoom(MHD_Connection* newcomer, Link& arrived) {
-    Link* longest = nullptr;
-    for (auto& [connection, link] : links) {
-      if (connection == newcomer || link.busy || link.closing) continue;
-      if (!longest || link.idleSince < longest->idleSince) longest = &link;
-    }
-    if (longest) {
-      Close(*longest);
+  void BeginArriving(Link& link, Clock::time_point now) {
+    link.arrivingSince = now;
+    link.pacedAt = now;
+    link.pacedBytes = link.mark;
+  }
+
+  // Bytes have come, or the client has shut its side.
+  void OnSocket(int socket, std::uint32_t events) {
+    const auto connection = sockets.find(socket);
+    if (connection == sockets.end()) return;
+    const auto link = links.find(connection->second);
+    if (link == links.end() || link->second.closing || link->second.served) return;
+    if ((events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0 && PeerGone(socket)) return Close(link->second);
+    if ((events & EPOLLIN) == 0) return;
+    Link& arriving = link->second;
+    arriving.received = ReceivedBytes(socket);
+    if (!arriving.arrivingSince && arriving.received != arriving.mark) BeginArriving(arriving, Clock::now());
+    ReadHeadAhead(arriving);
+  }
+
+  // The library answers a Content-Length that it cannot read in words of its own, and twice over; so the head is
+  // looked at here as it comes, before the library takes it, and such a request gets one refusal. When the library
+  // has taken bytes first, this is left to the checks of the whole head.
+  void ReadHeadAhead(Link& link) {
+    if (link.headRead) return;
+    int unread = 0;
+    if (ioctl(link.socket, FIONREAD, &unread) != 0 || unread <= 0) return;
+    const std::uint64_t received = ReceivedBytes(link.socket);
+    const std::uint64_t seen = link.mark + link.head.size();
+    const std::uint64_t first = received - static_cast<std::uint64_t>(unread);
+    if (first > seen || (first < seen && link.head.empty())) {
+      link.headRead = true;
       return;
     }
+    std::string bytes(std::min<std::size_t>(static_cast<std::size_t>(unread), limits.headerBytes + 4), '\0');
+    const ssize_t got = recv(link.socket, bytes.data(), bytes.size(), MSG_PEEK | MSG_DONTWAIT);
+    if (got <= 0 || static_cast<std::uint64_t>(got) <= seen - first) return;
+    link.head.append(bytes, seen - first, static_cast<std::size_t>(got) - (seen - first));
+    const std::size_t end = link.head.find("\r\n\r\n");
+    const std::size_t last = end != std::string::npos ? end : link.head.rfind("\r\n");
+    const std::string_view lines(link.head.data(), last == std::string::npos ? 0 : last + 2);
+    Framing framing;
+    // The request line, then its headers, each that has come whole.
+    for (std::size_t at = lines.find("\r\n"); at != std::string_view::npos && at + 2 < lines.size();) {
+      const std::size_t next = lines.find("\r\n", at + 2);
+      const std::string_view line =
+          lines.substr(at + 2, (next == std::string_view::npos ? lines.size() : next) - at - 2);
+      if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+        framing.Take(line.substr(0, colon), line.substr(colon + 1));
+      }
+      at = next;
+    }
+    if (!framing.problem.empty()) {
+      HttpRequest request;
+      request.peer = request.sender = link.sender;
+      const std::string text = RawReply(handlers.refuse(request, 400, framing.problem));
+      if (send(link.socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+        // The client has gone already.
+      }
+      Close(link);
+    }
+    if (end != std::string::npos || link.head.size() > limits.headerBytes || !framing.problem.empty()) {
+      link.headRead = true;
+      link.head = {};
+    }
+  }
+
+  // Past the cap, a connection whose client has gone is closed first, then the one that has waited longest for its
+  // next request, then the slowest request still arriving, by the bytes it has brought in the time it has taken; only
+  // when every request has arrived whole is the new one told to come back later.
+  void MakeRoom(MHD_Connection* newcomer, Link& arrived) {
+    const auto now = Clock::now();
+    Link* longest = nullptr;
+    Link* slowest = nullptr;
+    double slowestRate = 0;
+    // As the last sweep or the last bytes saw each, which spares a look at every connection for each that comes; and
+    // when that finds none, as each is now.
+    for (const bool look : {false, true}) {
+      for (auto& [connection, link] : links) {
+        if (connection == newcomer || link.closing || link.served) continue;
+        if (look) link.received = ReceivedBytes(link.socket);
+        if (link.received == link.mark) {
+          const bool settled = !link.fresh || now - link.idleSince >= kSettle;
+          if (settled && (!longest || link.idleSince < longest->idleSince)) longest = &link;
+          continue;
+        }
+        if (!link.arrivingSince) BeginArriving(link, now);
+        // A young request is judged as if it had taken its grace, so that one that has just begun to come, whole as
+        // it may soon be, is not the first to go.
+        const double seconds =
+            std::chrono::duration<double>(std::max<Clock::duration>(now - *link.arrivingSince, kRateWindow)).count();
+        const double rate = static_cast<double>(link.received - link.mark) / seconds;
+        if (!slowest || rate < slowestRate) {
+          slowest = &link;
+          slowestRate = rate;
+        }
+      }
+      if (longest || slowest) break;
+    }
+    if (longest || slowest) {
+      Close(longest ? *longest : *slowest);
+      return;
+    }
+    // The clients that have gone since the last sweep.
+    for (auto& [connection, link] : links) {
+      if (connection != newcomer && !link.closing && !link.served && PeerGone(link.socket)) Close(link);
+    }
+    if (open <= limits.connections) return;
     if (plain && arrived.socket >= 0) {
       HttpRequest request;
       request.peer = PeerOf(newcomer);
+      request.sender = arrived.sender;
       HttpReply reply = handlers.refuse(request, 503, "the server is full: try again in a few seconds");
       reply.headers.emplace_back("Retry-After", std::to_string(kRetryAfterSeconds));
       const std::string text = RawReply(reply);
@@ -599,10 +878,19 @@ class HttpServer::Daemon {
 
   void Close(Link& link) {
     if (link.closing) return;
+    Forget(link);
     link.closing = true;
-    --open;
     if (link.socket >= 0) shutdown(link.socket, SHUT_RDWR);
     link.deadline = Clock::time_point::max();
+  }
+
+  // A connection that is closing counts no more against the cap or its sender's bound.
+  void Forget(const Link& link) {
+    if (link.closing) return;
+    --open;
+    if (const auto sender = senders.find(link.sender); sender != senders.end() && --sender->second == 0) {
+      senders.erase(sender);
+    }
   }
 
   // Stops accepting, closes the connections that wait for a request, and lets the others finish theirs.
@@ -613,14 +901,16 @@ class HttpServer::Daemon {
     for (auto& [connection, link] : links) {
       // One whose request has come but is still unread is served.
       char byte = 0;
-      if (!link.busy && recv(link.socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0) Close(link);
+      if ((!link.busy && recv(link.socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0) ||
+          (!link.served && PeerGone(link.socket))) {
+        Close(link);
+      }
     }
   }
 
   void Arm(MHD_Connection* connection) {
     if (const auto link = links.find(connection); link != links.end() && !link->second.closing) {
       link->second.deadline = Clock::now() + limits.requestTimeout;
-      nextSweep = std::min(nextSweep, link->second.deadline);
     }
   }
 
@@ -628,33 +918,53 @@ class HttpServer::Daemon {
     if (const auto link = links.find(connection); link != links.end()) link->second.deadline = Clock::time_point::max();
   }
 
-  // The library closes a connection that is silent, but not one that trickles; this closes those that are late.
+  // The library closes a connection that is silent, but not one that trickles, nor one whose client has gone with
+  // half a request sent; this closes those, and those that are late.
   void Sweep() {
     const auto now = Clock::now();
     if (now < nextSweep) return;
-    nextSweep = Clock::time_point::max();
+    nextSweep = now + kSweepInterval;
     for (auto& [connection, link] : links) {
-      if (link.deadline <= now) Close(link);
-      nextSweep = std::min(nextSweep, link.deadline);
+      if (link.closing) continue;
+      if (link.deadline <= now || (!link.served && PeerGone(link.socket))) {
+        Close(link);
+        continue;
+      }
+      if (link.served) continue;
+      const std::uint64_t received = link.received = ReceivedBytes(link.socket);
+      if (!link.arrivingSince) {
+        if (received != link.mark) BeginArriving(link, now);
+      } else if (now - link.pacedAt >= kRateWindow) {
+        const auto stretch = std::chrono::duration<double>(now - link.pacedAt).count();
+        if (static_cast<double>(received - link.pacedBytes) < static_cast<double>(kMinimumRate) * stretch) {
+          Close(link);
+          continue;
+        }
+        link.pacedAt = now;
+        link.pacedBytes = received;
+      }
     }
-    nextSweep = std::max(nextSweep, now + kSweepInterval);
   }
 
-  // The workers' arenas keep what a flood made them take, unless they are told to let it go.
+  // The workers' arenas keep what a flood made them take, unless they are told to let it go: at most once a second
+  // while requests end, so that a steady trickle after a burst does not keep it.
   void GiveBackMemory() {
-    if (completedSinceTrim == 0 || inFlight > 0 || Clock::now() - lastCompleted < kTrimAfter) return;
+    const auto now = Clock::now();
+    if (completedSinceTrim == 0 || now - lastTrim < kTrimEvery) return;
     completedSinceTrim = 0;
-    workers->Post([] { malloc_trim(0); });
+    lastTrim = now;
+    workers->Post("", [] { malloc_trim(0); });
   }
 
   int NextWake() const {
     auto wait = std::chrono::milliseconds(1000);
     MHD_UNSIGNED_LONG_LONG library = 0;
     if (MHD_get_timeout(daemon, &library) == MHD_YES) wait = std::min(wait, std::chrono::milliseconds(library));
-    if (nextSweep != Clock::time_point::max()) {
+    if (!links.empty()) {
       const auto untilSweep = std::chrono::ceil<std::chrono::milliseconds>(nextSweep - Clock::now());
       wait = std::min(wait, std::max(untilSweep, std::chrono::milliseconds(0)));
     }
+    if (completedSinceTrim > 0) wait = std::min(wait, std::chrono::milliseconds(kSweepInterval));
     return static_cast<int>(wait.count());
   }
 
@@ -672,6 +982,8 @@ class HttpServer::Daemon {
   const HttpHandlers handlers;
   Descriptor listener;
   const Descriptor resumed{eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
+  // The library's events, the signals, the workers' word and every connection's socket.
+  const Descriptor loop{epoll_create1(EPOLL_CLOEXEC)};
   sigset_t stopSignals;
   std::string certificate;
   std::string key;
@@ -680,14 +992,19 @@ class HttpServer::Daemon {
   std::unique_ptr<Workers> workers;
   // Everything below belongs to the thread of the event loop.
   std::unordered_map<MHD_Connection*, Link> links;
-  Clock::time_point nextSweep = Clock::time_point::max();
+  std::unordered_map<int, MHD_Connection*> sockets;
+  // The connections of each sender that are not closing.
+  std::unordered_map<std::string, unsigned> senders;
+  Clock::time_point nextSweep;
   // Connections that are not closing, and those with a request under way.
   unsigned open = 0;
   int busy = 0;
   int inFlight = 0;
   bool stopping = false;
+  // What the bodies under way count together.
+  std::size_t bodyMemory = 0;
   int completedSinceTrim = 0;
-  Clock::time_point lastCompleted;
+  Clock::time_point lastTrim;
 };
 
 HttpServer::HttpServer(const std::string& host, int port, const TlsFiles& tls, const HttpLimits& limits,

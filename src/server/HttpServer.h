@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "service/Protocol.h"
+
 // The HTTP side of the server, on libmicrohttpd: one thread watches every connection, and a few workers do what takes
-// time (password hashes, the database), so that a slow, idle or flooding client costs a socket and a little memory.
+// time (password hashes, the database), taking the senders in turn, so that a slow, idle or flooding client costs a
+// socket and a little memory, and keeps nobody else waiting for long.
 namespace tez {
 
 struct HttpLimits {
   unsigned connections = 1000;
+  // From one sender: an IPv4 address, or an IPv6 /64.
   unsigned connectionsPerAddress = 32;
   // From the connection's opening or the previous answer, a request must arrive whole, and an answer be taken, in this.
   std::chrono::seconds requestTimeout{30};
@@ -21,17 +25,20 @@ struct HttpLimits {
   std::size_t headerCount = 64;
   std::size_t headerBytes = 16 << 10;
   std::size_t bodyBytes = 1 << 20;
-  // A JSON body nested deeper, or with more arrays, objects and commas, is refused while it arrives.
-  int jsonDepth = 16;
-  std::size_t jsonItems = 20'000;
+  // What the bodies under way may hold together. Past it a new body gets 503, unless it is small.
+  std::size_t bodyMemory = 64 << 20;
+  // A JSON body nested deeper, or with more values, is refused while it arrives.
+  int jsonDepth = kMaxRequestDepth;
+  std::size_t jsonValues = kMaxRequestValues;
   unsigned workers = 8;
 };
 
 struct HttpRequest {
   std::string method;
   std::string path;
-  // The sender's address, as "127.0.0.1" or "::1".
+  // The sender's address, as "127.0.0.1" or "::1", and the sender that it counts as (SenderOf).
   std::string peer;
+  std::string sender;
   // Names in lower case.
   std::map<std::string, std::string> headers;
   // Of the query, then of a form that was posted, the first of each name.

@@ -12,7 +12,12 @@
 namespace tez {
 namespace {
 
-HttpReply Answer(const ServiceReply& reply) { return {reply.status, "application/json", reply.body, {}}; }
+HttpReply Answer(const ServiceReply& reply) {
+  HttpReply answer{reply.status, "application/json", reply.body, {}};
+  if (reply.retryAfter.count() > 0)
+    answer.headers.emplace_back("Retry-After", std::to_string(reply.retryAfter.count()));
+  return answer;
+}
 
 // In the service's own words.
 HttpReply Refuse(int status, const std::string& why) {
@@ -78,14 +83,14 @@ HttpReply CallService(AccountService& service, const std::string& appSecret, con
   if (!appSecret.empty() && !Crypto::Equal(request.Header("x-app-secret"), appSecret)) {
     return Answer(Refusal(Reason::UnknownApplication, "the application's secret is wrong").ToReply());
   }
-  return Answer(service.Handle({operation, request.body, BearerToken(request), request.peer}));
+  return Answer(service.Handle({operation, request.body, BearerToken(request), request.sender}));
 }
 
 HttpReply SetPassword(AccountService& service, const HttpRequest& request) {
   const nlohmann::json arguments = {{"token", Parameter(request, "token")},
                                     {"password", Parameter(request, "password")}};
   const std::string body = arguments.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  switch (const int status = service.Handle({"password/set", body, "", request.peer}).status) {
+  switch (const int status = service.Handle({"password/set", body, "", request.sender}).status) {
     case 200: return ShowPage(status, "<p>Your password has been changed. Log in with it in the game.</p>");
     case 403: return ShowPage(status, "<p>This link has expired or has been used. Ask for a new one in the game.</p>");
     default: return ShowPage(status, fmt::format("<p>The password was not changed.</p>\n{}", kResetForm));

@@ -1,5 +1,6 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -27,6 +28,7 @@ struct ServerOptions {
   MailRelay relay;
   HttpLimits limits{.workers = std::clamp(std::thread::hardware_concurrency(), 4U, 8U)};
   int signUpsPerAddress = 10;
+  std::size_t bodyMemory = 64;
   FacebookGraph facebook{.url = "https://graph.facebook.com", .get = GetWithBearer};
 };
 
@@ -52,13 +54,16 @@ void DeclareLimits(CLI::App& app, ServerOptions& options) {
   AddLimit(app, "--max-connections", limits.connections, "Connections open at once, from everyone together", "N",
            100'000U);
   AddLimit(app, "--max-connections-per-address", limits.connectionsPerAddress,
-           "Connections open at once from one address", "N", 100'000U);
+           "Connections open at once from one address, or from one /64 of IPv6", "N", 100'000U);
   AddLimit(app, "--request-timeout", limits.requestTimeout,
            "Seconds in which a request must arrive whole, and its answer be taken", "SECONDS", 3600);
   AddLimit(app, "--idle-timeout", limits.idleTimeout, "Seconds after which a silent connection is closed", "SECONDS",
            3600);
   AddLimit(app, "--sign-ups-per-address", options.signUpsPerAddress,
            "New accounts that one address may make in a quarter of an hour", "N", 1'000'000);
+  AddLimit(app, "--body-memory", options.bodyMemory,
+           "Megabytes that the request bodies under way may hold together; past it a large one gets 503", "MB",
+           std::size_t{1} << 20);
   AddLimit(app, "--workers", limits.workers, "Threads that hash passwords and use the database", "N", 256U);
 }
 
@@ -144,6 +149,10 @@ std::unique_ptr<AccountService> OpenService(const ServerOptions& options) {
 }
 
 void Serve(ServerOptions options) {
+  // Large blocks, such as bodies and hashes, are mapped apart and go back to the system as soon as they are freed,
+  // rather than staying in the heap once a burst has made the C library raise its threshold.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  options.limits.bodyMemory = options.bodyMemory << 20;
   curl_global_init(CURL_GLOBAL_DEFAULT);
   std::signal(SIGPIPE, SIG_IGN);
   const Endpoint endpoint = ParseListen(options.listen);

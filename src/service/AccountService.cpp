@@ -16,6 +16,9 @@ using nlohmann::json;
 
 constexpr std::chrono::seconds kSessionLife = std::chrono::hours(24);
 constexpr std::chrono::seconds kResetLinkLife = std::chrono::hours(1);
+constexpr std::chrono::seconds kDeviceSecretLife = std::chrono::days(365);
+// The devices of one account that each keep a secret of their own: the newest so many.
+constexpr int kDeviceSecretsPerAccount = 16;
 constexpr std::size_t kMaxEntities = 64;
 // The game's documents take a few KiB each, and years of scores some dozens: this leaves room enough, while every
 // reply of an account's state stays small.
@@ -86,9 +89,19 @@ class AccountService::Operations {
     });
   }
 
+  // A device that sends "deviceSecret", even empty, is given one of its own unless it sent the account's.
   json AuthenticateEmail(const Call& call) {
     const bool create = call.arguments.Flag("forceCreate");
-    return WithPassword(call, [&](const Identity& identity) { return OpenSession(call, identity, create); });
+    const std::string deviceSecret = DeviceSecret(call);
+    return WithPassword(call, create, [&](const Identity& identity) {
+      json session = OpenSession(call, identity, create);
+      const std::string profileId = session["profileId"];
+      if (call.arguments.Has("deviceSecret") && !IsDeviceSecretOf(deviceSecret, profileId)) {
+        session["deviceSecret"] = store.IssueToken(TokenKind::Device, profileId, Now(kDeviceSecretLife));
+        store.KeepNewestTokens(profileId, TokenKind::Device, kDeviceSecretsPerAccount);
+      }
+      return session;
+    });
   }
 
   json AuthenticateFacebook(const Call& call) {
@@ -103,7 +116,7 @@ class AccountService::Operations {
       RefuseIfAnothers(store.FindIdentity(IdentityKind::Email, call.arguments.Email()), profileId);
       return true;
     });
-    return WithPassword(call, [&](const Identity& identity) { return Attach(identity, SessionProfile(call)); });
+    return WithPassword(call, true, [&](const Identity& identity) { return Attach(identity, SessionProfile(call)); });
   }
 
   json AttachFacebook(const Call& call) {
@@ -124,12 +137,21 @@ class AccountService::Operations {
     return json::object();
   }
 
+  // The link is checked before the password is hashed, so that a wrong one costs little and counts against its sender.
   json SetPassword(const Call& call) {
     const std::string token = call.arguments.Text("token", kMaxIdBytes);
-    const std::string hash = Crypto::HashPassword(call.arguments.Password());
+    const std::string password = call.arguments.Password();
+    const auto find = [&] { return store.FindToken(TokenKind::PasswordReset, token, Now()); };
+    const auto refuse = [] { return Refusal(Reason::InvalidResetLink, "the link has expired or has been used"); };
+    Throttle::Attempt fromSender = attemptsBySender.Begin(call.request.peer, options.now());
+    if (!store.Transact(find)) {
+      fromSender.Failed();
+      throw refuse();
+    }
+    const std::string hash = Crypto::HashPassword(password);
     return store.Transact([&] {
-      const auto profileId = store.FindToken(TokenKind::PasswordReset, token, Now());
-      if (!profileId) throw Refusal(Reason::InvalidResetLink, "the link has expired or has been used");
+      const auto profileId = find();
+      if (!profileId) throw refuse();
       store.SetPasswordHash(*profileId, hash);
       store.RevokeAllTokens(*profileId);
       // The device that the account began on would otherwise keep a key of its own.
@@ -201,32 +223,60 @@ class AccountService::Operations {
     });
   }
 
-  // Checks the password of a known address, or hashes that of a new one, then runs `work` in a transaction. Hashing is
-  // slow and keeps nobody else waiting, so the identity may change meanwhile; then it all starts again.
-  json WithPassword(const Call& call, const std::function<json(const Identity&)>& work) {
+  // Checks the password of a known address, or hashes that of a new one when `create`, then runs `work` in a
+  // transaction. Hashing is slow and keeps nobody else waiting, so the identity may change meanwhile; then it all
+  // starts again. An address without an account costs no hash unless it is to be made, and counts against its sender.
+  json WithPassword(const Call& call, bool create, const std::function<json(const Identity&)>& work) {
     const std::string email = call.arguments.Email();
     const std::string password = call.arguments.Password();
+    const std::string deviceSecret = DeviceSecret(call);
+    const std::string& sender = call.request.peer;
     const auto find = [&] { return store.FindIdentity(IdentityKind::Email, email); };
     while (true) {
       const std::optional<Identity> known = store.Transact(find);
-      if (known) CheckPassword(*known, password, call.request.peer);
+      if (known) {
+        CheckPassword(*known, password, sender, deviceSecret);
+      } else if (!create) {
+        attemptsBySender.Count(sender, options.now());
+        throw Refusal(Reason::ProfileNotFound, "there is no such account");
+      } else if (signUps) {
+        signUps->Check(sender, options.now());
+      }
       const Identity identity = known ? *known : Identity{IdentityKind::Email, email, Crypto::HashPassword(password)};
       json result = store.Transact([&] { return find() == known ? work(identity) : json(); });
-      if (!result.is_null()) return result;
+      if (result.is_null()) continue;
+      // Whoever made the address's identity has signed in to it.
+      if (!known) acquaintances.Add(sender + ' ' + email, options.now());
+      return result;
     }
   }
 
-  // The tight limit is per sender and account, so that one stranger cannot lock a player out. The account's own limit
-  // binds only a sender that has already tried it, so that no number of strangers' addresses keeps its owner out:
-  // past that limit, an address has one try at the account in a quarter of an hour.
-  void CheckPassword(const Identity& identity, const std::string& password, const std::string& peer) {
-    Throttle::Attempt bySender = guessesBySender.Begin(peer + ' ' + identity.name, options.now());
-    Throttle::Attempt byAccount = guessesByAccount.Begin(identity.name, options.now(), bySender.Before() > 0);
+  // Every attempt counts against its sender, and the tight limit is per sender and account, so that one stranger
+  // cannot lock a player out. The account's own limit binds the senders that have never signed in to it, unless they
+  // hold one of its devices' secrets: strangers' guesses from ever new addresses are bounded, and the owner's devices
+  // are not held back by them.
+  void CheckPassword(const Identity& identity, const std::string& password, const std::string& sender,
+                     const std::string& deviceSecret) {
+    const auto now = options.now();
+    const std::string acquaintance = sender + ' ' + identity.name;
+    const bool known = acquaintances.Knows(acquaintance, now) ||
+                       store.Transact([&] { return IsDeviceSecretOf(deviceSecret, identity.profileId); });
+    Throttle::Attempt fromSender = attemptsBySender.Begin(sender, now);
+    Throttle::Attempt bySender = guessesBySender.Begin(acquaintance, now);
+    Throttle::Attempt byAccount = guessesByAccount.Begin(identity.name, now, !known);
     if (!Crypto::VerifyPassword(identity.passwordHash, password)) {
+      fromSender.Failed();
       bySender.Failed();
       byAccount.Failed();
       throw Refusal(Reason::InvalidPassword, "the password is wrong");
     }
+    acquaintances.Add(acquaintance, now);
+  }
+
+  static std::string DeviceSecret(const Call& call) { return call.arguments.OptionalText("deviceSecret", kMaxIdBytes); }
+
+  bool IsDeviceSecretOf(const std::string& secret, const std::string& profileId) {
+    return !secret.empty() && store.FindToken(TokenKind::Device, secret, Now()) == profileId;
   }
 
   FacebookUser IdentifyFacebookUser(const Call& call) const {
@@ -310,8 +360,11 @@ class AccountService::Operations {
   }
 
   AccountStore store;
+  // Wrong passwords, addresses without an account and reset links that do not work, from one sender to any account.
+  Throttle attemptsBySender{30};
   Throttle guessesBySender{10};
   Throttle guessesByAccount{100};
+  Acquaintances acquaintances;
   Throttle resetMails{5};
   const std::unique_ptr<Throttle> signUps = options.signUpsPerAddress > 0
                                                 ? std::make_unique<Throttle>(options.signUpsPerAddress)

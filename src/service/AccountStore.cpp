@@ -149,6 +149,14 @@ void AccountStore::RevokeAllTokens(const std::string& profileId) {
   Query(database, "DELETE FROM tokens WHERE profile_id = ?", profileId).exec();
 }
 
+void AccountStore::KeepNewestTokens(const std::string& profileId, TokenKind kind, int count) {
+  Query(database,
+        "DELETE FROM tokens WHERE profile_id = ? AND kind = ? AND hash NOT IN (SELECT hash FROM tokens WHERE "
+        "profile_id = ? AND kind = ? ORDER BY expires_at DESC LIMIT ?)",
+        profileId, int(kind), profileId, int(kind), count)
+      .exec();
+}
+
 void AccountStore::DropExpiredTokens(std::int64_t now) {
   Query(database, "DELETE FROM tokens WHERE expires_at <= ?", now).exec();
 }

@@ -13,7 +13,8 @@
 namespace tez {
 
 enum class IdentityKind { Anonymous, Email, Facebook };
-enum class TokenKind { Session, PasswordReset };
+// A device's secret is the proof that it has signed in to the profile before.
+enum class TokenKind { Session, PasswordReset, Device };
 
 // One way into a profile.
 struct Identity {
@@ -72,6 +73,8 @@ class AccountStore {
   std::optional<std::string> FindToken(TokenKind kind, const std::string& token, std::int64_t now);
   void RevokeToken(const std::string& token);
   void RevokeAllTokens(const std::string& profileId);
+  // Drops all but the `count` of that kind that expire last.
+  void KeepNewestTokens(const std::string& profileId, TokenKind kind, int count);
   void DropExpiredTokens(std::int64_t now);
 
   std::vector<StoredEntity> Entities(const std::string& profileId);

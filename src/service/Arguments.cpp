@@ -2,53 +2,11 @@
 
 #include <algorithm>
 
+#include "service/JsonShape.h"
 #include "service/Protocol.h"
 
 namespace tez {
 namespace {
-
-constexpr int kMaxDepth = 16;
-// A game's request has a few dozen values; its documents travel as texts.
-constexpr std::size_t kMaxValues = 10'000;
-
-// Reads the JSON through once, building nothing, and stops at the first value that is nested too deeply or one too
-// many: otherwise a megabyte of brackets would cost a hundred times its size before it is refused.
-class Scan final : public nlohmann::json_sax<nlohmann::json> {
- public:
-  bool null() override { return Value(); }
-  bool boolean(bool) override { return Value(); }
-  bool number_integer(number_integer_t) override { return Value(); }
-  bool number_unsigned(number_unsigned_t) override { return Value(); }
-  bool number_float(number_float_t, const string_t&) override { return Value(); }
-  bool string(string_t&) override { return Value(); }
-  bool binary(binary_t&) override { return Value(); }
-  bool start_object(std::size_t) override { return Open(); }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return Close(); }
-  bool start_array(std::size_t) override { return Open(); }
-  bool end_array() override { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-
-  bool tooDeep = false;
-  bool tooMany = false;
-
- private:
-  bool Value() {
-    tooMany = ++values > kMaxValues;
-    return !tooMany;
-  }
-  bool Open() {
-    tooDeep = ++depth > kMaxDepth;
-    return !tooDeep && Value();
-  }
-  bool Close() {
-    --depth;
-    return true;
-  }
-
-  int depth = 0;
-  std::size_t values = 0;
-};
 
 [[noreturn]] void Reject(const std::string& name, const std::string& expected) {
   throw Refusal(Reason::Malformed, '"' + name + "\" must be " + expected);
@@ -60,11 +18,12 @@ Arguments::Arguments(const std::string& body) {
   if (body.size() > kMaxRequestBytes) throw Refusal(Reason::TooLarge, "the request is larger than 1 MiB");
   // The parser would take a NUL byte for the end of the text, and what follows it for nothing.
   if (body.find('\0') != std::string::npos) throw Refusal(Reason::Malformed, "the request must not contain NUL bytes");
-  Scan scan;
-  if (!body.empty() && !nlohmann::json::sax_parse(body, &scan)) {
-    if (scan.tooDeep) throw Refusal(Reason::Malformed, "the request is nested too deeply");
-    if (scan.tooMany) throw Refusal(Reason::TooLarge, "the request has too many values");
-    throw Refusal(Reason::Malformed, "the request must be a JSON object");
+  // Counted before anything is built: otherwise a megabyte of brackets would cost a hundred times its size before it
+  // is refused.
+  JsonShape shape;
+  if (!shape.Feed(body)) {
+    if (shape.tooDeep) throw Refusal(Reason::Malformed, "the request is nested too deeply");
+    throw Refusal(Reason::TooLarge, "the request has too many values");
   }
   object = body.empty() ? nlohmann::json::object() : nlohmann::json::parse(body, nullptr, false);
   if (!object.is_object()) throw Refusal(Reason::Malformed, "the request must be a JSON object");
@@ -101,6 +60,8 @@ std::string Arguments::Email() const {
   }
   return email;
 }
+
+bool Arguments::Has(const std::string& name) const { return object.contains(name); }
 
 bool Arguments::Flag(const std::string& name) const {
   const nlohmann::json& member = Member(name);

@@ -18,6 +18,7 @@ class Arguments {
   // In lower case, and safe to write in a mail header.
   std::string Email() const;
   std::string Password() const { return Text("password", 1024); }
+  bool Has(const std::string& name) const;
   // False when absent.
   bool Flag(const std::string& name) const;
   std::int64_t Count(const std::string& name) const;

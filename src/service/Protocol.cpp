@@ -1,5 +1,9 @@
 #include "service/Protocol.h"
 
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 namespace tez {
@@ -29,10 +33,25 @@ int StatusOf(Reason reason) {
 
 }  // namespace
 
+std::string SenderOf(const std::string& address) {
+  std::array<unsigned char, 16> bytes{};
+  if (inet_pton(AF_INET6, address.c_str(), bytes.data()) != 1) return address;
+  constexpr std::array<unsigned char, 12> kMapped = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+  char text[INET6_ADDRSTRLEN] = "";
+  if (std::equal(kMapped.begin(), kMapped.end(), bytes.begin())) {
+    inet_ntop(AF_INET, bytes.data() + 12, text, sizeof text);
+    return text;
+  }
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  inet_ntop(AF_INET6, bytes.data(), text, sizeof text);
+  return std::string(text) + "/64";
+}
+
 ServiceReply Refusal::ToReply() const {
   const int status = StatusOf(reason);
-  const nlohmann::json body = {{"status", status}, {"reason_code", reason}, {"status_message", what()}};
-  return {status, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+  nlohmann::json body = {{"status", status}, {"reason_code", reason}, {"status_message", what()}};
+  if (retryAfter.count() > 0) body["retry_after"] = retryAfter.count();
+  return {status, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), retryAfter};
 }
 
 }  // namespace tez

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,10 @@
 namespace tez {
 
 inline constexpr std::size_t kMaxRequestBytes = 1 << 20;
+// A request's JSON may nest so deep, and hold so many values: every object, array, string, number, true, false and
+// null counts, the names of members do not. A game's request has a few dozen values; its documents travel as texts.
+inline constexpr int kMaxRequestDepth = 16;
+inline constexpr std::size_t kMaxRequestValues = 10'000;
 
 struct ServiceRequest {
   // As "entity/store".
@@ -15,14 +20,20 @@ struct ServiceRequest {
   // A JSON object.
   std::string body;
   std::string sessionId;
-  // The sender's address, when there is a network in between.
+  // Who sent it, when there is a network in between: an IPv4 address, or the /64 of an IPv6 one.
   std::string peer;
 };
+
+// What counts as one sender: an IPv4 address (an IPv4-mapped IPv6 one too), or the first 64 bits of an IPv6 one, which
+// one host may fill as it likes. The address as text, which comes back as it is when it is neither.
+std::string SenderOf(const std::string& address);
 
 struct ServiceReply {
   // An HTTP status.
   int status = 0;
   std::string body;
+  // When a refusal says when to try again, in seconds.
+  std::chrono::seconds retryAfter{0};
 };
 
 enum class Reason {
@@ -47,11 +58,13 @@ enum class Reason {
 // Ends an operation. The message goes to the client, so it never quotes a secret.
 class Refusal : public std::runtime_error {
  public:
-  Refusal(Reason reason, const std::string& message) : std::runtime_error(message), reason(reason) {}
+  Refusal(Reason reason, const std::string& message, std::chrono::seconds retryAfter = {})
+      : std::runtime_error(message), reason(reason), retryAfter(retryAfter) {}
 
   ServiceReply ToReply() const;
 
   const Reason reason;
+  const std::chrono::seconds retryAfter;
 };
 
 }  // namespace tez

@@ -8,7 +8,8 @@
 
 namespace tez {
 
-// Allows each key so many attempts in the quarter of an hour that begins with its first. Thread-safe.
+// Allows each key so many attempts in the quarter of an hour that begins with its first. Thread-safe. A refusal says
+// when the key's quarter of an hour ends.
 class Throttle {
  public:
   using Time = std::chrono::system_clock::time_point;
@@ -19,17 +20,13 @@ class Throttle {
     Attempt(const Attempt&) = delete;
     ~Attempt();
     void Failed();
-    // The key's failures and open attempts when this one began.
-    int Before() const { return before; }
 
    private:
     friend class Throttle;
-    Attempt(Throttle& throttle, std::string key, int before)
-        : throttle(throttle), key(std::move(key)), before(before) {}
+    Attempt(Throttle& throttle, std::string key) : throttle(throttle), key(std::move(key)) {}
 
     Throttle& throttle;
     const std::string key;
-    const int before;
     bool open = true;
   };
 
@@ -37,6 +34,8 @@ class Throttle {
 
   // Counts an attempt that is made at once. Throws a Refusal over the limit.
   void Count(const std::string& key, Time now);
+  // Throws the Refusal that Count would, and counts nothing.
+  void Check(const std::string& key, Time now);
   // For an attempt that may fail. While others are open that could bring the key to its limit, it waits for them, so
   // that parallel attempts cannot slip through, and yet right ones are never refused. Throws a Refusal over the limit.
   // An attempt that is not `bound` by the limit neither waits nor is refused, but counts if it fails.
@@ -56,6 +55,20 @@ class Throttle {
   std::mutex mutex;
   std::condition_variable ended;
   std::map<std::string, Window> windows;
+};
+
+// Remembers, for a month, the keys that were let in: which sender signed in to which account. It forgets the oldest
+// when it would hold more than it may. Thread-safe.
+class Acquaintances {
+ public:
+  using Time = std::chrono::system_clock::time_point;
+
+  void Add(const std::string& key, Time now);
+  bool Knows(const std::string& key, Time now);
+
+ private:
+  std::mutex mutex;
+  std::map<std::string, Time> until;
 };
 
 }  // namespace tez

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -322,13 +323,20 @@ TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer)
 }
 
 TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
-  Serve({"--max-connections", "4"});
+  // A relay that never answers keeps the one worker on the first reset mail for its 5 s, and the others wait.
+  const LoopbackListener relay = ListenOnLoopback(16, "a silent relay");
+  Serve({"--max-connections", "4", "--workers", "1", "--smtp-url", fmt::format("smtp://127.0.0.1:{}", relay.port),
+         "--mail-from", "game@example.org"});
+  json signUp = ada;
+  signUp["forceCreate"] = true;
+  ASSERT_EQ(Post("authenticate/email", signUp).first["status"], 200);
   std::vector<int> busy;
   for (int i = 0; i < 4; ++i) {
     busy.push_back(Connect(fmt::format("127.0.0.{}", 10 + i).c_str()));
-    Send(busy.back(), "POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\n");
+    Send(busy.back(), Request("password/reset", json{{"email", ada["email"]}}.dump()));
   }
-  std::this_thread::sleep_for(300ms);
+  // Well within the first mail's 5 s, and long enough for a busy machine to have read all four.
+  std::this_thread::sleep_for(1s);
   const int newcomer = Connect("127.0.0.20");
   const auto begun = Clock::now();
   const std::string refusal = ReadReply(newcomer);
@@ -339,10 +347,19 @@ TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
   EXPECT_FALSE(StaysOpen(newcomer, 1s));
   close(newcomer);
 
-  close(busy.front());
-  std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200);
+  // The mails of clients that have gone are not sent, so their places come free once the first is over.
   for (const int socket : busy) close(socket);
+  // Asked on sockets of its own, which a refusal may close while the request is still being written.
+  std::string read;
+  for (const auto giveUp = Clock::now() + 15s; !read.starts_with("HTTP/1.1 200") && Clock::now() < giveUp;) {
+    std::this_thread::sleep_for(250ms);
+    const int socket = Connect("127.0.0.30");
+    Send(socket, Request("config/read", "{}"));
+    read = ReadReply(socket);
+    close(socket);
+  }
+  EXPECT_THAT(read, testing::StartsWith("HTTP/1.1 200"));
+  close(relay.socket);
 }
 
 TEST_F(HostileClientsTest, AnAccountHoldsLittleAndSlowReadersOfItsStateHoldLittleMemory) {
@@ -481,6 +498,213 @@ TEST_F(HostileClientsTest, AStoppingServerFinishesWhatHasBegunAndClosesTheRest) 
   for (const int socket : readers) close(socket);
   close(storing);
   close(idle);
+}
+
+TEST_F(HostileClientsTest, AClientThatHasGoneIsClosedAtOnceAndHoldsNoPlace) {
+  // Without the look at each client, these would wait out the idle timeout with their half requests.
+  Serve({"--max-connections", "8", "--idle-timeout", "30"});
+  std::vector<int> ghosts;
+  for (int i = 0; i < 8; ++i) {
+    ghosts.push_back(Connect(fmt::format("127.0.0.{}", 10 + i).c_str()));
+    Send(ghosts.back(), "POST /v1/user/state HTTP/1.1\r\nHost: tez");
+    shutdown(ghosts.back(), SHUT_WR);
+  }
+  for (const int ghost : ghosts) EXPECT_FALSE(StaysOpen(ghost, 2s));
+  for (int i = 0; i < 8; ++i) {
+    const int ghost = Connect(fmt::format("127.0.0.{}", 30 + i).c_str());
+    Send(ghost, "POST /v1/user/state HTTP/1.1\r\nHost: tez");
+    shutdown(ghost, SHUT_WR);
+    close(ghost);
+  }
+  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200) << "not refused for ghosts";
+  for (const int ghost : ghosts) close(ghost);
+}
+
+TEST_F(HostileClientsTest, ARequestThatComesTooSlowlyGivesItsPlaceUp) {
+  Serve({"--max-connections", "12", "--max-connections-per-address", "4"});
+  const int crawling = Connect("127.0.0.9");
+  Send(crawling, "POST /v1/user/state HTTP/1.1\r\n");
+  const auto begun = Clock::now();
+  while (StaysOpen(crawling) && Clock::now() - begun < 10s) {
+    Send(crawling, "X");
+    std::this_thread::sleep_for(500ms);
+  }
+  EXPECT_LT(Clock::now() - begun, 6s) << "a byte a second is cut after the grace, not at the deadline";
+  close(crawling);
+
+  // Past their grace, twelve requests that keep coming fast enough, from three addresses.
+  std::vector<int> slow;
+  for (int i = 0; i < 12; ++i) {
+    slow.push_back(Connect(fmt::format("127.0.0.{}", 10 + i / 4).c_str()));
+    Send(slow.back(), "POST /v1/user/state HTTP/1.1\r\n");
+  }
+  const int fifth = Connect("127.0.0.10");
+  EXPECT_FALSE(StaysOpen(fifth, 1s)) << "the fifth from one address";
+  close(fifth);
+  std::jthread trickler([&](const std::stop_token& stop) {
+    for (int line = 0; !stop.stop_requested(); ++line) {
+      // The last is the slowest.
+      for (std::size_t i = 0; i < slow.size(); ++i) {
+        if (i + 1 < slow.size() || line % 2 == 0) Send(slow[i], fmt::format("X-Line-{}: a\r\n", line));
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  std::this_thread::sleep_for(2500ms);
+  const auto [reply, took] = Post("config/read", json::object());
+  EXPECT_EQ(reply["status"], 200) << "room is made before any 503";
+  trickler.request_stop();
+  trickler.join();
+  EXPECT_FALSE(StaysOpen(slow.back(), 1s)) << "the slowest gave way";
+  EXPECT_TRUE(StaysOpen(slow.front()));
+  for (const int socket : slow) close(socket);
+}
+
+TEST_F(HostileClientsTest, AmbiguousFramingGetsOneRefusalAndTheConnectionClosed) {
+  Serve();
+  const std::string hidden = "GET /nothing HTTP/1.1\r\nHost: tezmind\r\n\r\n";
+  const auto head = [](const std::string& lines) {
+    return "POST /v1/config/read HTTP/1.1\r\nHost: tezmind\r\n" + lines + "\r\n";
+  };
+  const struct {
+    std::string request;
+    bool refused;
+  } cases[] = {
+      {head("Content-Length: 2\r\nContent-Length: 2\r\n") + "{}", false},
+      {head("Content-Length: 2\r\nContent-Length: " + std::to_string(2 + hidden.size()) + "\r\n") + "{}" + hidden,
+       true},
+      {head("Content-Length: 2\r\nTransfer-Encoding : chunked\r\n") + "{}", true},
+      {head("Content-Length\t: 2\r\n") + "{}", true},
+      {head("Content-Length: -1\r\n") + "{}", true},
+      {head("Content-Length: 0x2\r\n") + "{}", true},
+      {head("Content-Length: 1e3\r\n") + "{}", true},
+      {head("Content-Length: 18446744073709551616\r\n") + "{}", true},
+      {head("Content-Length: 2, 2\r\n") + "{}", true},
+  };
+  for (const auto& [request, refused] : cases) {
+    SCOPED_TRACE(request);
+    const int socket = Connect();
+    Send(socket, request);
+    std::string reply;
+    for (char piece[4096]; StaysOpen(socket, 2s);) {
+      const ssize_t got = recv(socket, piece, sizeof piece, 0);
+      if (got <= 0) break;
+      reply.append(piece, static_cast<std::size_t>(got));
+      if (!refused && reply.find("\"status\":200}") != std::string::npos) break;
+    }
+    std::size_t statusLines = 0;
+    for (std::size_t at = reply.find("HTTP/1.1 "); at != std::string::npos; at = reply.find("HTTP/1.1 ", at + 1)) {
+      ++statusLines;
+    }
+    EXPECT_EQ(statusLines, 1U) << reply;
+    EXPECT_THAT(reply, testing::StartsWith(refused ? "HTTP/1.1 400" : "HTTP/1.1 200"));
+    if (refused) {
+      EXPECT_EQ(BodyOf(reply)["reason_code"], 41000);
+      EXPECT_FALSE(StaysOpen(socket, 1s));
+    }
+    close(socket);
+  }
+
+  const std::string form = "password%00junk=new+password&token=made-up";
+  const int socket = Connect();
+  Send(socket,
+       fmt::format("POST /reset HTTP/1.1\r\nHost: tezmind\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                   "Content-Length: {}\r\n\r\n{}",
+                   form.size(), form));
+  const std::string reply = ReadReply(socket);
+  close(socket);
+  EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 400"));
+  EXPECT_THAT(reply, testing::HasSubstr("NUL"));
+}
+
+TEST_F(HostileClientsTest, BodiesShareABudgetAndTheirMemoryGoesBackWhileRequestsGoOn) {
+  Serve({"--body-memory", "8"});
+  ASSERT_EQ(
+      Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'p')}, {"forceCreate", true}}).first["status"],
+      200);
+  const double before = ServerMemory();
+  const std::string body(1 << 20, ' ');
+  const std::string request = Request("user/state", body);
+  std::vector<int> senders;
+  for (int i = 0; i < 40; ++i) {
+    senders.push_back(Connect(fmt::format("127.0.0.{}", 10 + i % 4).c_str()));
+    // All but the last byte, so that each body stays under way.
+    Send(senders.back(), request.substr(0, request.size() - 1));
+  }
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LT(ServerMemory() - before, 24 * kSanitiserShare) << "eight bodies of a megabyte are taken";
+  for (const int socket : senders) Send(socket, request.substr(request.size() - 1));
+  int refused = 0;
+  for (const int socket : senders) {
+    const std::string reply = ReadReply(socket);
+    if (!reply.starts_with("HTTP/1.1 503")) continue;
+    ++refused;
+    EXPECT_THAT(reply, testing::HasSubstr("Retry-After: 5\r\n"));
+    EXPECT_EQ(BodyOf(reply)["reason_code"], 40000);
+  }
+  EXPECT_EQ(refused, 32);
+  EXPECT_EQ(Post("config/read", json::object()).first["status"], 200) << "a small request is always taken";
+  for (const int socket : senders) close(socket);
+
+  // A burst of bodies that are taken, and then a request every tenth of a second.
+  std::vector<std::future<void>> burst;
+  for (int i = 0; i < 8; ++i) {
+    burst.push_back(std::async(std::launch::async, [&, i] {
+      for (int round = 0; round < 4; ++round) {
+        const int socket = Connect(fmt::format("127.0.0.{}", 20 + i).c_str());
+        Send(socket, Request("user/state", body));
+        ReadReply(socket);
+        close(socket);
+      }
+    }));
+  }
+  for (auto& sender : burst) sender.get();
+  for (int i = 0; i < 30; ++i) {
+    Post("config/read", json::object());
+    std::this_thread::sleep_for(100ms);
+  }
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  // A sanitiser keeps freed memory aside, and gives it back in its own time.
+  EXPECT_LT(ServerMemory() - before, 12) << "given back while requests keep coming";
+#endif
+}
+
+TEST_F(HostileClientsTest, OneSendersBacklogOfSignInsHoldsUpAnothersByAHashOrTwo) {
+  Serve({"--workers", "1", "--max-connections-per-address", "64"});
+  json owner = ada;
+  owner["forceCreate"] = true;
+  ASSERT_EQ(Post("authenticate/email", owner).first["status"], 200);
+  ASSERT_EQ(Post("authenticate/email", {{"email", "bob@example.org"}, {"password", "p"}, {"forceCreate", true}})
+                .first["status"],
+            200);
+  std::vector<int> backlog;
+  for (int i = 0; i < 24; ++i) {
+    backlog.push_back(Connect());
+    Send(backlog.back(), Request("authenticate/email", json{{"email", "bob@example.org"}, {"password", "p"}}.dump()));
+  }
+  std::this_thread::sleep_for(50ms);
+  std::atomic<int> answered = 0;
+  std::jthread counting([&] {
+    std::vector<bool> heard(backlog.size());
+    while (answered < static_cast<int>(backlog.size())) {
+      for (std::size_t i = 0; i < backlog.size(); ++i) {
+        pollfd watched{.fd = backlog[i], .events = POLLIN};
+        if (heard[i] || poll(&watched, 1, 0) != 1) continue;
+        heard[i] = true;
+        ++answered;
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+  });
+  const int atStart = answered;
+  const auto [signIn, took] = Post("authenticate/email", ada);
+  const int meanwhile = answered - atStart;
+  EXPECT_EQ(signIn["status"], 200);
+  // The one under way, the one whose turn came first, and one whose answer was on its way.
+  EXPECT_LE(meanwhile, 3 + 1) << "of the other sender's backlog";
+  EXPECT_LT(atStart + meanwhile, 24) << "which was still there";
+  counting.join();
+  for (const int socket : backlog) close(socket);
 }
 
 TEST_F(HostileClientsTest, TheOpenFileLimitIsRaisedAtStartAndAShortfallIsSaid) {

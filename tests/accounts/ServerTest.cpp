@@ -11,6 +11,7 @@
 #include "data/models/TezUserInfo.h"
 #include "platform/online/BrainCloudWrapper.h"
 #include "platform/online/Http.h"
+#include "support/ConnectFrom.h"
 
 namespace tez {
 namespace {
@@ -285,6 +286,43 @@ TEST_F(ServerTest, BadRequestsAreRefusedInTheServicesOwnWords) {
   site["serverAppSecret"] = "open sesame";
   SwitchOn("phone");
   EXPECT_EQ(SignUpAnonymously(), kSuccess);
+}
+
+TEST_F(ServerTest, ADeviceThatSignedInBeforeSignsInWhileStrangersGuess) {
+  Serve();
+  SwitchOn("phone");
+  ASSERT_EQ(SignUp(kAda), kSuccess);
+  const std::string secret = User().DeviceSecret();
+  ASSERT_FALSE(secret.empty());
+  ASSERT_EQ(SignIn(kAda), kSuccess);
+  EXPECT_EQ(User().DeviceSecret(), secret) << "it keeps the one it has";
+  // It no longer remembers who signed in from where.
+  server.Kill();
+  Serve();
+
+  std::vector<std::future<void>> guessing;
+  for (int address = 0; address < 10; ++address) {
+    guessing.push_back(std::async(std::launch::async, [&, address] {
+      const std::string body = json{{"email", kAda.email}, {"password", "a guess"}}.dump();
+      const std::string request = fmt::format(
+          "POST /v1/authenticate/email HTTP/1.1\r\nHost: tezmind\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+      for (int i = 0; i < 10; ++i) {
+        const int socket = ConnectFrom(fmt::format("127.0.0.{}", 10 + address).c_str(),
+                                       std::stoi(server.url.substr(server.url.rfind(':') + 1)));
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        char reply[1024];
+        recv(socket, reply, sizeof reply, 0);
+        close(socket);
+      }
+    }));
+  }
+  for (auto& guesses : guessing) guesses.get();
+
+  SwitchOn("tablet");
+  EXPECT_EQ(SignIn(kAda), int(Reason::TooManyAttempts)) << "a new device during the attack";
+  SwitchOn("phone");
+  EXPECT_EQ(SignInSilently(), kSuccess);
+  EXPECT_THAT(PlacesThatShow(secret), IsEmpty());
 }
 
 TEST_F(ServerTest, AServerThatCannotStartSaysWhyInOneLine) {

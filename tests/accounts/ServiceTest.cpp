@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -5,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "service/AccountService.h"
+#include "service/JsonShape.h"
 #include "support/Sandbox.h"
 
 namespace tez {
@@ -119,8 +121,11 @@ TEST_F(ServiceTest, GuessingIsLimitedWithoutLockingThePlayerOut) {
   EXPECT_EQ(LogIn("ada@example.org", "right"), kOk);
 }
 
-TEST_F(ServiceTest, GuessesFromManyAddressesNeverKeepTheOwnerOut) {
-  ASSERT_EQ(LogIn("ada@example.org", "right", true), kOk);
+TEST_F(ServiceTest, GuessesFromNewAddressesAreBoundedButNotTheOwnersDevices) {
+  ASSERT_EQ(Call("authenticate/email",
+                 {{"email", "ada@example.org"}, {"password", "right"}, {"forceCreate", true}, {"deviceSecret", ""}}),
+            kOk);
+  const std::string secret = reply["data"]["deviceSecret"];
   const auto guess = [&](const std::string& from) {
     const std::string body = json{{"email", "ada@example.org"}, {"password", "wrong"}}.dump();
     return json::parse(service.Handle({"authenticate/email", body, "", from}).body).value("reason_code", 0);
@@ -136,21 +141,94 @@ TEST_F(ServiceTest, GuessesFromManyAddressesNeverKeepTheOwnerOut) {
   for (auto& reasons : hammering) {
     EXPECT_EQ(reasons.get(), (std::map<int, int>{{int(InvalidPassword), 10}, {int(TooManyAttempts), 2}}));
   }
+  EXPECT_EQ(guess("10.0.1.99"), int(TooManyAttempts)) << "the account's 100 are spent for new addresses";
 
-  std::future<std::map<int, int>> stillHammering = std::async(std::launch::async, [&] {
-    std::map<int, int> reasons;
-    for (int i = 0; i < 20; ++i) ++reasons[guess("10.0.1.0")];
-    return reasons;
-  });
+  const auto signIn = [&](const std::string& password, const std::string& deviceSecret) {
+    return Call("authenticate/email",
+                {{"email", "ada@example.org"}, {"password", password}, {"deviceSecret", deviceSecret}});
+  };
   peer = "10.0.2.1";
-  EXPECT_EQ(LogIn("ada@example.org", "right"), kOk) << "from an address never seen";
-  EXPECT_EQ(stillHammering.get(), (std::map<int, int>{{int(TooManyAttempts), 20}}));
+  EXPECT_EQ(signIn("right", ""), TooManyAttempts) << "a new device is told when to try again";
+  EXPECT_THAT(reply["status_message"].get<std::string>(), HasSubstr("try again in 15 minutes"));
+  EXPECT_EQ(reply["retry_after"], 900);
+  EXPECT_EQ(signIn("right", std::string(64, '0')), TooManyAttempts) << "a made-up secret is none";
+  EXPECT_EQ(signIn("right", secret), kOk) << "a device that has signed in before";
+  EXPECT_FALSE(reply["data"].contains("deviceSecret")) << "it keeps its own";
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(signIn("wrong", secret), InvalidPassword);
+  EXPECT_EQ(signIn("right", secret), TooManyAttempts) << "its sender's bound still applies";
 
-  peer = "10.0.2.2";
-  EXPECT_EQ(LogIn("ada@example.org", "wrong"), InvalidPassword) << "past the account's limit, one try";
-  EXPECT_EQ(LogIn("ada@example.org", "right"), TooManyAttempts);
+  peer = "10.0.0.1";
+  EXPECT_EQ(LogIn("ada@example.org", "right"), kOk) << "where the account was made";
+  EXPECT_EQ(Call("authenticate/email", {{"email", "ada@example.org"}, {"password", "right"}}), kOk)
+      << "a client that knows nothing of secrets";
+  EXPECT_FALSE(reply["data"].contains("deviceSecret"));
+
   now += 15min;
-  EXPECT_EQ(LogIn("ada@example.org", "right"), kOk);
+  peer = "10.0.2.3";
+  EXPECT_EQ(signIn("right", ""), kOk);
+  EXPECT_NE(reply["data"].value("deviceSecret", secret), secret) << "a secret of its own";
+}
+
+TEST_F(ServiceTest, EveryPasswordAttemptCountsAgainstItsSenderWithOrWithoutAnAccount) {
+  ASSERT_EQ(LogIn("ada@example.org", "right", true), kOk);
+  peer = "10.0.3.1";
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(LogIn(fmt::format("nobody{}@example.org", i), "p"), ProfileNotFound);
+  EXPECT_EQ(LogIn("nobody@example.org", "p"), TooManyAttempts);
+  EXPECT_EQ(LogIn("ada@example.org", "right"), TooManyAttempts) << "whatever the account";
+  EXPECT_EQ(Call("password/set", {{"token", "made-up"}, {"password", "p"}}), TooManyAttempts);
+  peer = "10.0.3.2";
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_EQ(Call("password/set", {{"token", fmt::format("made-up{}", i)}, {"password", "p"}}), InvalidResetLink);
+  }
+  EXPECT_EQ(LogIn("nobody@example.org", "p"), TooManyAttempts) << "a wrong link counts as much";
+  peer = "10.0.3.3";
+  EXPECT_EQ(LogIn("ada@example.org", "right"), kOk) << "another sender";
+}
+
+TEST(SenderTest, AnIPv4AddressOrAnIPv6SixtyFourIsOneSender) {
+  const struct {
+    std::string address, sender;
+  } cases[] = {
+      {"127.0.0.1", "127.0.0.1"},
+      {"::ffff:10.1.2.3", "10.1.2.3"},
+      {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+      {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+      {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+      {"::1", "::/64"},
+      {"", ""},
+  };
+  for (const auto& [address, sender] : cases) EXPECT_EQ(SenderOf(address), sender) << address;
+}
+
+TEST(JsonLimitTest, TheHttpLayerAndTheServiceCountValuesAlike) {
+  const auto list = [](std::size_t count, const std::string& item) {
+    std::string text = R"({"a":[)";
+    for (std::size_t i = 1; i < count; ++i) text += item + ',';
+    return text + item + "]}";
+  };
+  // The object and its array are two values; each item is one, or two for an array that holds one.
+  const struct {
+    std::string body;
+    bool tooMany;
+  } cases[] = {
+      {list(kMaxRequestValues - 2, "0"), false},
+      {list(kMaxRequestValues - 1, "0"), true},
+      {list(kMaxRequestValues - 2, R"("x,[{")"), false},
+      {list(kMaxRequestValues - 1, "true"), true},
+      {list((kMaxRequestValues - 2) / 2, "[0]"), false},
+      {list((kMaxRequestValues - 2) / 2 + 1, "[0]"), true},
+      {list((kMaxRequestValues - 2) / 2, R"({"k":null})"), false},
+      {list((kMaxRequestValues - 2) / 2 + 1, R"({"k":null})"), true},
+  };
+  ScratchDirectory scratch;
+  AccountService service({.directory = scratch.path});
+  for (const auto& [body, tooMany] : cases) {
+    SCOPED_TRACE(body.substr(body.size() - 40));
+    JsonShape shape;
+    EXPECT_EQ(!shape.Feed(body), tooMany);
+    const json reply = json::parse(service.Handle({"user/state", body, "", ""}).body);
+    EXPECT_EQ(reply["reason_code"] == TooLarge, tooMany) << reply;
+  }
 }
 
 TEST_F(ServiceTest, RightPasswordsAtOnceAreNeverRefusedAndWrongOnesNeverSlipThrough) {

@@ -45,6 +45,7 @@ void TezResponseEmailSignedIn::OnSuccessEmp(TezSuccessData& reply) {
   user.model.authStrategy = std::make_shared<AuthStrategyEmail>();
   user.model.email = credential.email;
   user.SetPassword(credential.password);
+  if (reply.data && !reply.data->deviceSecret.empty()) user.SetDeviceSecret(reply.data->deviceSecret);
   TezResponseAuthentication::OnSuccessEmp(reply);
 }
 

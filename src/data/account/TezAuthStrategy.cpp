@@ -56,7 +56,7 @@ Credential AuthStrategyAnonymous::UserCredential() const { return TezUser::Insta
 void AuthStrategyEmail::SignUp(const Credential& credential, const TezResponseAction& action) const {
   BeginSignUp();
   const auto& login = std::get<EmailCredential>(credential);
-  AuthManager::Client().AuthenticateEmailPassword(login.email, login.password, true,
+  AuthManager::Client().AuthenticateEmailPassword(login.email, login.password, true, TezUser::Instance().DeviceSecret(),
                                                   GetResponse<TezResponseSignedUp>(action, {}, login));
 }
 
@@ -65,6 +65,7 @@ void AuthStrategyEmail::SignIn(const Credential& credential, const TezResponseAc
   BeginSignIn();
   const auto& login = std::get<EmailCredential>(credential);
   AuthManager::Client().AuthenticateEmailPassword(login.email, login.password, false,
+                                                  TezUser::Instance().DeviceSecret(),
                                                   GetResponse<TezResponseEmailSignedIn>(action, followUp, login));
 }
 

@@ -13,10 +13,14 @@ TezSuccessData::TezSuccessData(std::string reply) : payload(std::move(reply)) { 
 
 std::string TezSuccessData::ToString() const {
   Json reply = Json::parse(payload, nullptr, false);
-  const Json::json_pointer sessionId("/data/sessionId");
-  if (!reply.contains(sessionId)) return payload;
-  reply[sessionId] = "********";
-  return reply.dump();
+  bool masked = false;
+  for (const char* secret : {"/data/sessionId", "/data/deviceSecret"}) {
+    const Json::json_pointer pointer(secret);
+    if (!reply.contains(pointer)) continue;
+    reply[pointer] = "********";
+    masked = true;
+  }
+  return masked ? reply.dump() : payload;
 }
 
 }  // namespace tez

@@ -64,19 +64,22 @@ struct TezSuccessData {
     std::string sessionId;
     std::string profileId;
     bool newUser = false;
+    // Given to a device at its first e-mail sign-in to the account.
+    std::string deviceSecret;
 
     static void Members(auto& self, auto&& member) {
       member("playerName", self.playerName);
       member("sessionId", self.sessionId);
       member("profileId", self.profileId);
       member("newUser", self.newUser);
+      member("deviceSecret", self.deviceSecret);
     }
   };
 
   // Whatever the reply lacks keeps its default.
   explicit TezSuccessData(std::string reply = "");
 
-  // The payload with the session id masked: the only form of it that may be logged.
+  // The payload with the session id and the device's secret masked: the only form of it that may be logged.
   std::string ToString() const;
 
   std::string payload;

@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kPassword = "password";
 constexpr const char* kSessionId = "sessionId";
 constexpr const char* kFacebookToken = "tezFacebookToken";
+constexpr const char* kDeviceSecret = "deviceSecret";
 
 }  // namespace
 
@@ -53,6 +54,8 @@ std::string TezUser::Password() const { return Global<SecretStore>().Get(kPasswo
 
 std::string TezUser::SessionId() const { return Global<SecretStore>().Get(kSessionId); }
 
+std::string TezUser::DeviceSecret() const { return Global<SecretStore>().Get(kDeviceSecret); }
+
 std::optional<FacebookToken> TezUser::TezFacebookToken() const {
   const std::string json = Global<SecretStore>().Get(kFacebookToken);
   return json.empty() ? std::nullopt : DeserializeObject<FacebookToken>(json, kFacebookToken);
@@ -65,6 +68,8 @@ void TezUser::SetPassword(const std::string& password) {
 void TezUser::SetSessionId(const std::string& sessionId) {
   StoreSecret(kSessionId, sessionId, &TezUserModel::legacySessionId);
 }
+
+void TezUser::SetDeviceSecret(const std::string& secret) { Global<SecretStore>().Set(kDeviceSecret, secret); }
 
 void TezUser::SetFacebookToken(const std::optional<FacebookToken>& token) {
   StoreSecret(kFacebookToken, token ? SerializeObject(*token) : "", &TezUserModel::legacyFacebookToken);
@@ -135,7 +140,7 @@ void TezUser::FinishSignOut() {
 }
 
 bool TezUser::HoldsSecrets() {
-  return std::ranges::any_of(std::array{kPassword, kSessionId, kFacebookToken},
+  return std::ranges::any_of(std::array{kPassword, kSessionId, kFacebookToken, kDeviceSecret},
                              [](const char* name) { return Global<SecretStore>().Holds(name); });
 }
 

@@ -56,12 +56,15 @@ class TezUser {
   // The account's name, or else the one typed on the sign-up form.
   std::string Username() const;
 
-  // These three are in the secret store, and are stored as soon as they are set.
+  // These four are in the secret store, and are stored as soon as they are set.
   std::string Password() const;
   std::string SessionId() const;
+  // What the service gave this device when it signed in to the account by e-mail.
+  std::string DeviceSecret() const;
   std::optional<FacebookToken> TezFacebookToken() const;
   void SetPassword(const std::string& password);
   void SetSessionId(const std::string& sessionId);
+  void SetDeviceSecret(const std::string& secret);
   void SetFacebookToken(const std::optional<FacebookToken>& token);
   // Keeps a copy of the current access token.
   void SaveFacebookToken();

@@ -49,8 +49,10 @@ void BrainCloudWrapper::AuthenticateAnonymous(bool forceCreate, BCCallbacks call
 }
 
 void BrainCloudWrapper::AuthenticateEmailPassword(const std::string& email, const std::string& password,
-                                                  bool forceCreate, BCCallbacks callbacks) {
-  Send("authenticate/email", {{"email", email}, {"password", password}, {"forceCreate", forceCreate}},
+                                                  bool forceCreate, const std::string& deviceSecret,
+                                                  BCCallbacks callbacks) {
+  Send("authenticate/email",
+       {{"email", email}, {"password", password}, {"forceCreate", forceCreate}, {"deviceSecret", deviceSecret}},
        std::move(callbacks));
 }
 

@@ -27,8 +27,10 @@ class BrainCloudWrapper final : public Component {
   static std::string GenerateAnonymousId();
   // Sends the stored anonymous id and profile id.
   void AuthenticateAnonymous(bool forceCreate, BCCallbacks callbacks);
+  // With the secret that the service gave this device for the account, if any: it lets the device sign in while
+  // strangers guess the account's password. An empty one asks for one.
   void AuthenticateEmailPassword(const std::string& email, const std::string& password, bool forceCreate,
-                                 BCCallbacks callbacks);
+                                 const std::string& deviceSecret, BCCallbacks callbacks);
   void AuthenticateFacebook(const std::string& userId, const std::string& token, bool forceCreate,
                             BCCallbacks callbacks);
   void AttachEmailIdentity(const std::string& email, const std::string& password, BCCallbacks callbacks);

@@ -351,6 +351,227 @@ void FloodWithSlowReaders(const Server& server, const std::string& session, std:
   for (const int socket : silent) close(socket);
 }
 
+// Many connections from `addresses` senders of 127.0.<block>.N, `each` from each, that a flood keeps busy: `Begin`
+// opens one and sends what it will, `Heard` reads what comes and says whether to go on. A connection that the server
+// closes is opened again. `Tick` runs for each connection every `interval`.
+class Crowd {
+ public:
+  struct Member {
+    std::string from;
+    int socket = -1;
+  };
+
+  Crowd(int port, int block, int addresses, int each) : port(port) {
+    for (int address = 0; address < addresses; ++address) {
+      for (int i = 0; i < each; ++i) members.push_back({fmt::format("127.0.{}.{}", block, address + 1)});
+    }
+  }
+
+  template <class Begin, class Heard, class Tick>
+  void Run(const std::stop_token& stop, Begin begin, Heard heard, Tick tick,
+           std::chrono::milliseconds interval = std::chrono::seconds(1)) {
+    for (Member& member : members) Open(member, begin);
+    std::vector<pollfd> watched(members.size());
+    auto nextTick = Now();
+    while (!stop.stop_requested()) {
+      for (std::size_t i = 0; i < members.size(); ++i) watched[i] = {.fd = members[i].socket, .events = POLLIN};
+      poll(watched.data(), watched.size(), 20);
+      for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].socket < 0) {
+          Open(members[i], begin);
+          continue;
+        }
+        if (watched[i].revents == 0) continue;
+        char answer[64 << 10];
+        const ssize_t got = recv(members[i].socket, answer, sizeof answer, MSG_DONTWAIT);
+        if (got <= 0 || !heard(members[i], std::string_view(answer, static_cast<std::size_t>(got)))) {
+          Open(members[i], begin);
+        }
+      }
+      if (Now() >= nextTick) {
+        for (Member& member : members) {
+          if (member.socket >= 0) tick(member);
+        }
+        nextTick = Now() + interval;
+      }
+    }
+    for (Member& member : members) close(member.socket);
+  }
+
+ private:
+  template <class Begin>
+  void Open(Member& member, Begin& begin) {
+    if (member.socket >= 0) close(member.socket);
+    member.socket = Connect(member.from, port);
+    if (member.socket >= 0) begin(member);
+  }
+
+  const int port;
+  std::vector<Member> members;
+};
+
+// The owner's sign-ins, every half a second on a connection of its own, while `flood` runs on a thread of its own:
+// their 99th percentile (a refused one counts as the client's 30 s) and the most the server held meanwhile.
+// When not empty, the name of the one flood to measure.
+std::string onlyFlood;
+
+template <class Flood>
+void MeasureBehind(const Server& server, Player& owner, std::string_view name, std::chrono::seconds stretch,
+                   Flood flood) {
+  if (!onlyFlood.empty() && name != onlyFlood) return;
+  server.ForgetPeak();
+  std::jthread attacker([&](const std::stop_token& stop) { flood(stop); });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  std::vector<double> signIns;
+  for (const Instant end = Now() + stretch; Now() < end;) {
+    const Instant begun = Now();
+    try {
+      owner.SignIn();
+      signIns.push_back(MillisecondsSince(begun));
+    } catch (const std::exception& failure) {
+      signIns.push_back(30'000);
+      fmt::print(stderr, "flood_{}: the player's sign-in failed: {}\n", name, failure.what());
+    }
+    std::this_thread::sleep_until(begun + std::chrono::milliseconds(500));
+  }
+  attacker.request_stop();
+  attacker.join();
+  Report(fmt::format("flood_{}_sign_in_p99", name), Percentile(signIns, 99), "ms");
+  Report(fmt::format("flood_{}_peak_rss", name), server.PeakMemory(), "MB");
+}
+
+void SendSoon(int socket, std::string_view text) {
+  if (send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+    // A full buffer or a closed connection: the crowd opens it again.
+  }
+}
+
+std::string SignInText(const std::string& email, const std::string& password) {
+  return PostText("authenticate/email", json{{"email", email}, {"password", password}}.dump());
+}
+
+// Every attack that is known to have kept players out or run up the server's memory, each from one machine with
+// many addresses, with the owner signing in behind it.
+void MeasureFloods(const Server& server, Player& owner, std::chrono::seconds stretch) {
+  owner.OpenAFreshConnectionEachTime();
+  const int port = server.port;
+  const auto nothing = [](Crowd::Member&) {};
+  const auto listen = [](Crowd::Member&, std::string_view) { return true; };
+
+  // A half head and the end of the connection sent together, a thousand a second, holding no socket.
+  MeasureBehind(server, owner, "ghosts", stretch, [&](const std::stop_token& stop) {
+    for (int sent = 0; !stop.stop_requested(); ++sent) {
+      const int socket = Connect(fmt::format("127.0.6.{}", 1 + sent % 200), port);
+      if (socket < 0) continue;
+      SendSoon(socket, "POST /v1/user/state HTTP/1.1\r\nHost: tez");
+      shutdown(socket, SHUT_WR);
+      close(socket);
+      if (sent % 100 == 99) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+
+  // Heads, then bodies, at a byte a second: 32 connections from each of 40 addresses.
+  for (const bool bodies : {false, true}) {
+    MeasureBehind(server, owner, bodies ? "slow_bodies" : "slow_heads", stretch, [&](const std::stop_token& stop) {
+      Crowd crowd(port, bodies ? 8 : 7, 40, 32);
+      crowd.Run(
+          stop,
+          [&](Crowd::Member& member) {
+            SendSoon(member.socket, bodies ? "POST /v1/user/state HTTP/1.1\r\nHost: tez\r\nContent-Length: 1024\r\n\r\n"
+                                           : "POST /v1/user/state HTTP/1.1\r\nHost: tez\r\n");
+          },
+          listen, [&](Crowd::Member& member) { SendSoon(member.socket, "x"); });
+    });
+  }
+
+  // 32 connections from each of 25 addresses that sign in to their own accounts over and over: each a hash.
+  std::vector<std::string> theirs;
+  for (int address = 0; address < 25; ++address) {
+    const int socket = Connect(fmt::format("127.0.9.{}", address + 1), port);
+    theirs.push_back(fmt::format("attacker{}@example.org", address));
+    SendAll(socket, PostText("authenticate/email",
+                             json{{"email", theirs.back()}, {"password", "p"}, {"forceCreate", true}}.dump()));
+    ReadSlowly(socket, 1, std::chrono::milliseconds(0));
+    close(socket);
+  }
+  MeasureBehind(server, owner, "hashing", stretch, [&](const std::stop_token& stop) {
+    Crowd crowd(port, 9, 25, 32);
+    const auto ask = [&](Crowd::Member& member) {
+      const int address = std::stoi(member.from.substr(member.from.rfind('.') + 1)) - 1;
+      SendSoon(member.socket, SignInText(theirs[static_cast<std::size_t>(address)], "p"));
+    };
+    crowd.Run(
+        stop, ask,
+        [&](Crowd::Member& member, std::string_view) {
+          ask(member);
+          return true;
+        },
+        nothing);
+  });
+
+  // Guesses at the owner's password, each from an address that has not guessed before.
+  int checked = 0;
+  MeasureBehind(server, owner, "guesses", stretch, [&](const std::stop_token& stop) {
+    std::vector<std::future<int>> guessers;
+    for (int thread = 0; thread < 16; ++thread) {
+      guessers.push_back(std::async(std::launch::async, [&, thread] {
+        int wrong = 0;
+        for (int n = thread; !stop.stop_requested() && n < 16 * 250; n += 16) {
+          const int socket = Connect(fmt::format("127.{}.{}.{}", 20 + n / 65536, n / 256 % 256, n % 256 + 1), port);
+          const std::string guess =
+              json{{"email", "player0@example.org"}, {"password", fmt::format("guess {}", n)}}.dump();
+          SendAll(socket, fmt::format("POST /v1/authenticate/email HTTP/1.1\r\nHost: tez\r\nConnection: close\r\n"
+                                      "Content-Length: {}\r\n\r\n{}",
+                                      guess.size(), guess));
+          char reply[4096] = "";
+          const ssize_t got = recv(socket, reply, sizeof reply - 1, MSG_WAITALL);
+          if (got > 0 && std::string_view(reply).find("\"reason_code\":40307") != std::string_view::npos) ++wrong;
+          close(socket);
+        }
+        return wrong;
+      }));
+    }
+    for (auto& guesser : guessers) checked += guesser.get();
+  });
+  if (onlyFlood.empty() || onlyFlood == "guesses") Report("flood_guesses_checked", checked, "guesses");
+
+  // 1,000 connections with bodies of 1 MiB from 40 addresses, and 200 with forms of 1 MiB, over and over.
+  for (const bool forms : {false, true}) {
+    const std::string body = forms ? "token=x&password=" + std::string((1 << 20) - 17, 'x') : std::string(1 << 20, ' ');
+    const std::string request =
+        forms ? fmt::format(
+                    "POST /reset HTTP/1.1\r\nHost: tez\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    body.size(), body)
+              : PostText("user/state", body);
+    MeasureBehind(server, owner, forms ? "forms" : "bodies", stretch, [&](const std::stop_token& stop) {
+      std::vector<std::future<void>> senders;
+      for (int address = 0; address < (forms ? 10 : 40); ++address) {
+        senders.push_back(std::async(std::launch::async, [&, address] {
+          while (!stop.stop_requested()) {
+            std::vector<int> sockets;
+            for (int i = 0; i < (forms ? 20 : 25); ++i) {
+              sockets.push_back(Connect(fmt::format("127.0.{}.{}", forms ? 11 : 10, address + 1), port));
+            }
+            for (const int socket : sockets) SendAll(socket, request);
+            for (const int socket : sockets) {
+              ReadSlowly(socket, 1, std::chrono::milliseconds(0));
+              close(socket);
+            }
+          }
+        }));
+      }
+      for (auto& sender : senders) sender.get();
+    });
+  }
+  // Requests keep coming, one every half second.
+  for (const Instant end = Now() + std::chrono::seconds(3); Now() < end;) {
+    owner.SignIn();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  Report("rss_after_floods_while_busy", server.Memory(), "MB");
+}
+
 // A connection for every one of the cap, and a few more, from `holders`.
 void AllowDescriptors() {
   rlimit limit{};
@@ -365,13 +586,20 @@ int Run(int argc, char** argv) {
       "second, with the median and 99th percentile of their latency, at 1, 16 and 64 players at once. Each player "
       "has an account and an address of its own. Then one player's 99th percentile behind 1,000 held connections from "
       "40 addresses, and the server's peak memory under floods of held connections, deep JSON, crowded JSON and slow "
-      "readers, and what it holds once they are over. It takes about a minute.",
+      "readers; then the player's sign-ins and the server's peak memory behind each known attack: ghost connections, "
+      "slow "
+      "heads and bodies, a queue of hashes, guesses from new addresses, big bodies and forms; and what it holds once "
+      "they are over, with requests still coming and then without. It takes about two minutes.",
       "tezmind-server-bench");
   std::string program = TEZ_SERVER_PROGRAM;
   int seconds = 3;
   command.add_option("--server", program, "The server program to measure")
       ->check(CLI::ExistingFile)
       ->capture_default_str();
+  bool floodsOnly = false;
+  command.add_flag("--floods-only", floodsOnly, "Only the lines of the floods behind which the player signs in");
+  command.add_option("--flood", onlyFlood, "Of those, only this one, as \"hashing\" for flood_hashing_*")
+      ->type_name("NAME");
   command.add_option("--seconds", seconds, "How long each line is measured")
       ->check(CLI::Range(1, 600))
       ->capture_default_str();
@@ -394,6 +622,7 @@ int Run(int argc, char** argv) {
     everyone.back()->SignUp();
   }
   for (const int count : kClientCounts) {
+    if (floodsOnly || !onlyFlood.empty()) break;
     std::vector<std::unique_ptr<Player>> players(std::make_move_iterator(everyone.begin()),
                                                  std::make_move_iterator(everyone.begin() + count));
     Measure("sign_in", players, std::chrono::seconds(seconds), &Player::SignIn);
@@ -402,6 +631,10 @@ int Run(int argc, char** argv) {
   }
 
   AllowDescriptors();
+  if (floodsOnly || !onlyFlood.empty()) {
+    MeasureFloods(server, *everyone.front(), std::chrono::seconds(seconds));
+    return EXIT_SUCCESS;
+  }
   MeasureBehindHeldConnections(server, *everyone.front(), std::chrono::seconds(seconds));
   MeasurePeak(server, "deep_json", [&] { FloodWith(server, std::string(1 << 20, '[')); });
   MeasurePeak(server, "crowded_json", [&] {
@@ -413,6 +646,7 @@ int Run(int argc, char** argv) {
   owner.Fill();
   MeasurePeak(server, "slow_readers",
               [&] { FloodWithSlowReaders(server, owner.Session(), std::chrono::seconds(seconds)); });
+  MeasureFloods(server, *everyone.front(), std::chrono::seconds(seconds));
   std::this_thread::sleep_for(std::chrono::seconds(3));
   Report("idle_rss_after_floods", server.Memory(), "MB");
   return EXIT_SUCCESS;
