@@ -39,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 
 // Deadlines and the pace of requests are looked at this often.
 constexpr std::chrono::milliseconds kSweepInterval{100};
+// What the library may use for each connection: the largest head that is allowed, with room to read a body through.
+constexpr std::size_t kConnectionMemory = 32 << 10;
 // Memory that requests left behind goes back to the system this often, at the most, while requests end.
 constexpr std::chrono::seconds kTrimEvery{1};
 // A request that has begun to arrive must bring this many bytes a second, judged over each stretch of kRateWindow,
@@ -368,8 +370,11 @@ class HttpServer::Daemon {
         // bound of each sender, whose addresses the library would count one by one.
         {MHD_OPTION_CONNECTION_LIMIT, limits.connections + kRoomBeyondCap, nullptr},
         {MHD_OPTION_CONNECTION_TIMEOUT, static_cast<intptr_t>(limits.idleTimeout.count()), nullptr},
-        // Room for the largest head that is allowed, and for reading the body through.
-        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(2 * limits.headerBytes + (32 << 10)), nullptr},
+        // Room for the largest head that is allowed, and for reading the body through. The library takes a pool of
+        // up to 32 KiB from the heap, and a larger one from a mapping of its own; a mapping waits for the process's
+        // lock on its memory map, which the hashes of passwords, each mapping and unmapping 19 MiB, hold much of the
+        // time, so that under a flood of sign-ins every connection accepted would wait tens of milliseconds for it.
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(kConnectionMemory), nullptr},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&Daemon::Notify), this},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Daemon::Completed), this},
         {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&Daemon::Started), this},
