@@ -4,6 +4,7 @@
 #include "data/models/TezGame.h"
 #include "platform/device/Notifications.h"
 #include "platform/ui/Application.h"
+#include "shell/account/AccountAlerts.h"
 #include "shell/onboarding/TezOnboardingUIController.h"
 #include "support/AnalyticsEvents.h"
 #include "support/Loopback.h"
@@ -262,6 +263,30 @@ TEST_F(OnboardingTest, FormsSayWhatIsWrong) {
   EXPECT_EQ(Scene(), "TezRoot");
   EXPECT_THAT(AnalyticsEvents(), IsSupersetOf({"login", "tutorial_complete"}));
   EXPECT_FALSE(Document().IsOnboardingAnswersValid()) << "a log-in stores no answers";
+}
+
+TEST_F(OnboardingTest, ALogInRefusedForAWhileSaysHowLongToWait) {
+  MakeAccount();
+  Launch(*this);
+  Click("logIn");
+  // The service lets one sender guess wrong ten times in a quarter of an hour, then asks it to wait.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    Submit("loginPanel", "", kEmail, "wrong guess");
+    ExpectAlert("popup/button/incorrectPassword");
+  }
+  Submit("loginPanel", "", kEmail, kPassword);
+  ExpectAlert("popup/message/tryagainin/other", {{"MINUTES", "15"}});
+  EXPECT_EQ(Scene(), "TezOnboarding");
+
+  // Where a refusal names no wait, the player is told to come back later; a wait of a minute or less is one minute.
+  for (const auto& [seconds, term, minutes] : {std::tuple{0, "popup/message/toomanyattempts", ""},
+                                               {30, "popup/message/tryagainin/one", "1"},
+                                               {61, "popup/message/tryagainin/other", "2"}}) {
+    TezErrorData refusal(static_cast<int>(TezErrorType::TooManyAttempts), 429, "too many attempts");
+    refusal.retryAfter = std::chrono::seconds(seconds);
+    ShowError(refusal);
+    ExpectAlert(term, minutes[0] ? Localisation::Parameters{{"MINUTES", minutes}} : Localisation::Parameters{});
+  }
 }
 
 TEST_F(OnboardingTest, APasswordResetIsMailedAndConfirmed) {

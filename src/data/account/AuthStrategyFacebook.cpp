@@ -22,7 +22,7 @@ void OpenDialog(const std::function<void(const Facebook::LoginResult&)>& done) {
 }
 
 void Deny(const BCCallbacks& response, const std::string& error) {
-  response.failure(0, static_cast<int>(TezErrorType::FacebookAccessDenied), error);
+  response.failure(0, static_cast<int>(TezErrorType::FacebookAccessDenied), error, {});
 }
 
 void LogInToBrainCloud(const FacebookCredential& credential, BCCallbacks response) {

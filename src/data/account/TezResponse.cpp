@@ -18,10 +18,13 @@ BCCallbacks TezResponse::Await(std::shared_ptr<TezResponse> response) {
     response->StopTimer();
     response->OnSuccess(std::move(data));
   };
-  const auto failure = [response](int status, int reasonCode, const std::string& message) {
+  const auto failure = [response](int status, int reasonCode, const std::string& message,
+                                  std::chrono::seconds retryAfter) {
     CustomDebug::LogError("statusCode: {}, reasonCode: {}, statusMessage: {}", status, reasonCode, message);
     response->StopTimer();
-    response->OnError({reasonCode, status, message});
+    TezErrorData error(reasonCode, status, message);
+    error.retryAfter = retryAfter;
+    response->OnError(error);
   };
   return {success, failure};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +21,8 @@ enum class TezErrorType {
   DuplicateIdentityType = 40211,
   MergeProfiles = 40212,
   InvalidPassword = 40307,
+  // Too many attempts from this address, or at this account's password, for now.
+  TooManyAttempts = 41003,
   // The service has no way to mail a reset link, as the one on this computer never has.
   ResetPasswordNeedsMail = 41006,
   NetworkTimedOut = 90001,
@@ -39,6 +42,7 @@ struct EnumTraits<TezErrorType> {
       {DuplicateIdentityType, "DuplicateIdentityType"},
       {MergeProfiles, "MergeProfiles"},
       {InvalidPassword, "InvalidPassword"},
+      {TooManyAttempts, "TooManyAttempts"},
       {ResetPasswordNeedsMail, "ResetPasswordNeedsMail"},
       {NetworkTimedOut, "NetworkTimedOut"},
   };
@@ -56,6 +60,8 @@ struct TezErrorData {
   std::string status_message;
   int reason_code;
   int status;
+  // How long the service asks to be left alone first, where it says.
+  std::chrono::seconds retryAfter{0};
 };
 
 struct TezSuccessData {

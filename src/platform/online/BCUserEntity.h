@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,7 +15,8 @@ class BrainCloudWrapper;
 // Exactly one of the two is called, in a later frame. Either may be absent.
 struct BCCallbacks {
   std::function<void(const std::string& reply)> success;
-  std::function<void(int status, int reasonCode, const std::string& message)> failure;
+  // `retryAfter`: how long the service asks the client to wait before it tries again, where it says.
+  std::function<void(int status, int reasonCode, const std::string& message, std::chrono::seconds retryAfter)> failure;
 };
 
 // A piece of the signed-in user's data on the backend. Held by shared_ptr, because its requests outlast its users.

@@ -1,5 +1,7 @@
 #include "platform/online/BrainCloudWrapper.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/EngineLog.h"
@@ -19,6 +21,13 @@ constexpr int kMaxReplyDepth = 32;
 std::string TextAt(const json& reply, const char* path) {
   const json::json_pointer pointer(path);
   return reply.contains(pointer) && reply[pointer].is_string() ? reply[pointer].get<std::string>() : "";
+}
+
+// The wait that a refusal asks for, in whole seconds, within a day; none where it names none or makes no sense.
+std::chrono::seconds RetryAfter(const json& reply) {
+  const auto seconds = reply.find("retry_after");
+  if (seconds == reply.end() || !seconds->is_number_integer()) return {};
+  return std::chrono::seconds(std::clamp<std::int64_t>(seconds->get<std::int64_t>(), 0, 24 * 60 * 60));
 }
 
 // Anything but a success or a refusal in the service's own words is an outage: a proxy's error page, say.
@@ -123,8 +132,8 @@ ServiceReply BrainCloudWrapper::Exchange(const Pending& pending, const std::stop
 }
 
 void BrainCloudWrapper::Receive(const Pending& pending, const ServiceReply& reply) {
-  const auto fail = [&](int status, int reason, const std::string& message) {
-    if (pending.callbacks.failure) pending.callbacks.failure(status, reason, message);
+  const auto fail = [&](int status, int reason, const std::string& message, std::chrono::seconds retryAfter = {}) {
+    if (pending.callbacks.failure) pending.callbacks.failure(status, reason, message, retryAfter);
   };
   const json body = json::parse(reply.body, nullptr, false);
   const std::string newSessionId = TextAt(body, "/data/sessionId");
@@ -137,7 +146,7 @@ void BrainCloudWrapper::Receive(const Pending& pending, const ServiceReply& repl
   }
   if (reply.status != 200) {
     if (body["reason_code"] == Reason::NoSession && pending.request.sessionId == sessionId) sessionId.clear();
-    return fail(reply.status, body["reason_code"], TextAt(body, "/status_message"));
+    return fail(reply.status, body["reason_code"], TextAt(body, "/status_message"), RetryAfter(body));
   }
   if (pending.generation != generation && !(authenticated && profileId == sessionProfileId)) {
     return fail(kClientStatus, kSessionEnded, "the session ended before the reply came");

@@ -1,5 +1,8 @@
 #include "shell/account/AccountAlerts.h"
 
+#include <chrono>
+#include <string>
+
 #include "platform/device/Localisation.h"
 #include "platform/device/SiteSettings.h"
 #include "platform/scene/Engine.h"
@@ -14,6 +17,17 @@ void ShowAlert(std::string_view messageTerm, std::string_view titleTerm) {
 
 void ShowError(const TezErrorData& error, const ErrorTerms& terms) {
   if (const auto known = terms.find(error.Type()); known != terms.end()) return ShowAlert(known->second);
+  // Refused for a while, as when strangers guess at the account's password: the player is told how long, in minutes,
+  // where the service says.
+  if (error.Type() == TezErrorType::TooManyAttempts) {
+    if (error.retryAfter <= std::chrono::seconds(0)) return ShowAlert("popup/message/toomanyattempts");
+    const auto minutes = std::chrono::ceil<std::chrono::minutes>(error.retryAfter).count();
+    Alerts::Instance().Show(
+        {.message = Localisation::Text(Localisation::PluralTerm("popup/message/tryagainin", minutes),
+                                       {{"MINUTES", std::to_string(minutes)}}),
+         .positive = {"Ok"}});
+    return;
+  }
   // Trying again does not mend a wrong address or an untrusted certificate, so the player is told where they are set.
   // Without a server the accounts live on this computer, and its disk has alerts of its own.
   const std::string& server = Global<SiteSettings>().serverUrl;
