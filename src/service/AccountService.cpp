@@ -21,6 +21,8 @@ constexpr std::size_t kMaxEntities = 64;
 // reply of an account's state stays small.
 constexpr std::size_t kMaxAccountBytes = 512 << 10;
 constexpr std::size_t kMaxIdBytes = 128;
+// So many ids of stores are kept with each entity, enough for a device to find its own among those of the others.
+constexpr std::size_t kStoreIdsKept = 32;
 // An anonymous id is its account's only key, so it must be too long to guess.
 constexpr std::size_t kMinAnonymousIdBytes = 32;
 
@@ -33,7 +35,16 @@ json Describe(const StoredEntity& entity) {
   return {{"entityId", entity.id},
           {"entityType", entity.type},
           {"version", entity.version},
-          {"updatedAt", entity.updatedAt}};
+          {"updatedAt", entity.updatedAt},
+          {"storeIds", entity.storeIds}};
+}
+
+// Notes the store of `id`, once. True when that changed the list.
+bool NoteStore(std::vector<std::string>& ids, const std::string& id) {
+  if (id.empty() || std::ranges::find(ids, id) != ids.end()) return false;
+  ids.push_back(id);
+  if (ids.size() > kStoreIdsKept) ids.erase(ids.begin(), ids.end() - kStoreIdsKept);
+  return true;
 }
 
 [[noreturn]] void RefuseChangedEntity() {
@@ -159,17 +170,24 @@ class AccountService::Operations {
     });
   }
 
-  // The client names its entities, so that a create which is sent twice finds its own first copy.
+  // The client names its entities, so that a create which is sent twice finds its own first copy, and may name the
+  // store, so that a client whose reply was lost can tell later whether its store went through.
   json StoreEntity(const Call& call) {
+    const std::string storeId = call.arguments.StoreId();
     return store.Transact([&] {
       const std::string profileId = SessionProfile(call);
       StoredEntity entity{call.arguments.Text("entityId", kMaxIdBytes), call.arguments.Text("entityType", kMaxIdBytes),
                           call.arguments.ObjectText("data"), call.arguments.Count("version"), Now()};
-      const std::vector<StoredEntity> entities = store.Entities(profileId);
+      std::vector<StoredEntity> entities = store.Entities(profileId);
       const auto stored = std::ranges::find(entities, entity.id, &StoredEntity::id);
       if (stored != entities.end()) {
-        if (stored->type == entity.type && stored->data == entity.data) return Describe(*stored);
+        // The account holds what was sent, so the store went through.
+        if (stored->type == entity.type && stored->data == entity.data) {
+          if (NoteStore(stored->storeIds, storeId)) store.PutEntity(profileId, *stored);
+          return Describe(*stored);
+        }
         if (stored->version != entity.version) RefuseChangedEntity();
+        entity.storeIds = stored->storeIds;
       } else if (entities.size() >= kMaxEntities) {
         throw Refusal(Reason::TooLarge, "the account has too many entities");
       }
@@ -183,6 +201,7 @@ class AccountService::Operations {
                                             std::to_string((after + 1023) >> 10) + " KiB");
       }
       ++entity.version;
+      NoteStore(entity.storeIds, storeId);
       store.PutEntity(profileId, entity);
       return Describe(entity);
     });
