@@ -44,6 +44,8 @@ class AccountFixture : public testing::Test, public Sandbox {
   // Syncs, and then forgets that the account acknowledged the training and profile documents, as when the replies
   // never came: the device holds the versions that it had agreed on before, and notes what it sent.
   Ending SyncLosingTheReplies();
+  // The id of each kind's last store, by the entity's type.
+  std::map<std::string, std::string> LastStoreIds();
 
   // Quits, and starts the device of that name a minute later, with its clock that far off. Its site settings are
   // `site`.
