@@ -39,12 +39,11 @@ json Describe(const StoredEntity& entity) {
           {"storeIds", entity.storeIds}};
 }
 
-// Notes the store of `id`, once. True when that changed the list.
-bool NoteStore(std::vector<std::string>& ids, const std::string& id) {
-  if (id.empty() || std::ranges::find(ids, id) != ids.end()) return false;
+// Notes the store of `id`, once.
+void NoteStore(std::vector<std::string>& ids, const std::string& id) {
+  if (id.empty() || std::ranges::find(ids, id) != ids.end()) return;
   ids.push_back(id);
   if (ids.size() > kStoreIdsKept) ids.erase(ids.begin(), ids.end() - kStoreIdsKept);
-  return true;
 }
 
 [[noreturn]] void RefuseChangedEntity() {
@@ -178,14 +177,11 @@ class AccountService::Operations {
       const std::string profileId = SessionProfile(call);
       StoredEntity entity{call.arguments.Text("entityId", kMaxIdBytes), call.arguments.Text("entityType", kMaxIdBytes),
                           call.arguments.ObjectText("data"), call.arguments.Count("version"), Now()};
-      std::vector<StoredEntity> entities = store.Entities(profileId);
+      const std::vector<StoredEntity> entities = store.Entities(profileId);
       const auto stored = std::ranges::find(entities, entity.id, &StoredEntity::id);
       if (stored != entities.end()) {
-        // The account holds what was sent, so the store went through.
-        if (stored->type == entity.type && stored->data == entity.data) {
-          if (NoteStore(stored->storeIds, storeId)) store.PutEntity(profileId, *stored);
-          return Describe(*stored);
-        }
+        // A store sent again, which writes nothing.
+        if (stored->type == entity.type && stored->data == entity.data) return Describe(*stored);
         if (stored->version != entity.version) RefuseChangedEntity();
         entity.storeIds = stored->storeIds;
       } else if (entities.size() >= kMaxEntities) {

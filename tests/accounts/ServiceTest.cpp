@@ -103,14 +103,9 @@ TEST_F(ServiceTest, AnEntityKeepsTheIdsOfItsLastStoresAndAStoreWithoutOneWorksAs
   EXPECT_EQ(reply["data"]["version"], 40);
   EXPECT_EQ(StoreIds(session), expected);
 
-  // Sent again, the last store is not counted twice; the same text under another id is the account's already, and
-  // its id is noted without a new version.
+  // Sent again, the last store changes nothing.
   ASSERT_EQ(Store(session, 39, "text 39", id(39)), kOk);
-  EXPECT_EQ(reply["data"]["storeIds"], expected);
-  ASSERT_EQ(Store(session, 40, "text 39", id(40)), kOk);
   EXPECT_EQ(reply["data"]["version"], 40);
-  expected.erase(expected.begin());
-  expected.push_back(id(40));
   EXPECT_EQ(StoreIds(session), expected);
 
   // An older client's store names none, and leaves the others' in place.
