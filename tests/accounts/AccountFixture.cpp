@@ -48,12 +48,13 @@ Ending AccountFixture::Sync() {
   return Await([](const auto& action) { TezBCEntityUtility::Instance()->Sync(action); });
 }
 
-Ending AccountFixture::SyncLosingTheReplies() {
+Ending AccountFixture::SyncLosingTheReplies(bool storeIdsKept) {
   using enum TezBCEntityType;
   std::map<TezBCEntityType, std::optional<std::string>> before;
   for (const TezBCEntityType type : {TrainingData, UserInfo}) before[type] = TezBCAgreedCopy::Load(type);
   const Ending ending = Sync();
-  const std::map<std::string, std::string> storeIds = LastStoreIds();
+  const std::map<std::string, std::string> storeIds =
+      storeIdsKept ? LastStoreIds() : std::map<std::string, std::string>();
   bool stored = false;
   for (const auto& [type, agreed] : before) {
     const std::optional<std::string> sent = TezBCAgreedCopy::Load(type);
