@@ -24,6 +24,8 @@ constexpr std::size_t kMaxEntities = 64;
 // reply of an account's state stays small.
 constexpr std::size_t kMaxAccountBytes = 512 << 10;
 constexpr std::size_t kMaxIdBytes = 128;
+// So many ids of stores are kept with each entity, enough for a device to find its own among those of the others.
+constexpr std::size_t kStoreIdsKept = 32;
 // An anonymous id is its account's only key, so it must be too long to guess.
 constexpr std::size_t kMinAnonymousIdBytes = 32;
 
@@ -36,7 +38,15 @@ json Describe(const StoredEntity& entity) {
   return {{"entityId", entity.id},
           {"entityType", entity.type},
           {"version", entity.version},
-          {"updatedAt", entity.updatedAt}};
+          {"updatedAt", entity.updatedAt},
+          {"storeIds", entity.storeIds}};
+}
+
+// Notes the store of `id`, once.
+void NoteStore(std::vector<std::string>& ids, const std::string& id) {
+  if (id.empty() || std::ranges::find(ids, id) != ids.end()) return;
+  ids.push_back(id);
+  if (ids.size() > kStoreIdsKept) ids.erase(ids.begin(), ids.end() - kStoreIdsKept);
 }
 
 [[noreturn]] void RefuseChangedEntity() {
@@ -181,8 +191,10 @@ class AccountService::Operations {
     });
   }
 
-  // The client names its entities, so that a create which is sent twice finds its own first copy.
+  // The client names its entities, so that a create which is sent twice finds its own first copy, and may name the
+  // store, so that a client whose reply was lost can tell later whether its store went through.
   json StoreEntity(const Call& call) {
+    const std::string storeId = call.arguments.StoreId();
     return store.Transact([&] {
       const std::string profileId = SessionProfile(call);
       StoredEntity entity{call.arguments.Text("entityId", kMaxIdBytes), call.arguments.Text("entityType", kMaxIdBytes),
@@ -190,8 +202,10 @@ class AccountService::Operations {
       const std::vector<StoredEntity> entities = store.Entities(profileId);
       const auto stored = std::ranges::find(entities, entity.id, &StoredEntity::id);
       if (stored != entities.end()) {
+        // A store sent again, which writes nothing.
         if (stored->type == entity.type && stored->data == entity.data) return Describe(*stored);
         if (stored->version != entity.version) RefuseChangedEntity();
+        entity.storeIds = stored->storeIds;
       } else if (entities.size() >= kMaxEntities) {
         throw Refusal(Reason::TooLarge, "the account has too many entities");
       }
@@ -205,6 +219,7 @@ class AccountService::Operations {
                                             std::to_string((after + 1023) >> 10) + " KiB");
       }
       ++entity.version;
+      NoteStore(entity.storeIds, storeId);
       store.PutEntity(profileId, entity);
       return Describe(entity);
     });

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "service/Crypto.h"
@@ -12,7 +13,7 @@
 namespace tez {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr int kBusyTimeoutMs = 5000;
 
 constexpr const char* kSchema = R"sql(
@@ -43,10 +44,39 @@ constexpr const char* kSchema = R"sql(
     data       TEXT NOT NULL,
     version    INTEGER NOT NULL,
     updated_at INTEGER NOT NULL,
+    store_ids  TEXT NOT NULL DEFAULT '',
     PRIMARY KEY (profile_id, id)
   );
-  PRAGMA user_version = 1;
+  PRAGMA user_version = 2;
 )sql";
+
+// The ids of an entity's last stores, as its clients named them, oldest first and apart by spaces.
+std::string JoinIds(const std::vector<std::string>& ids) {
+  std::string joined;
+  for (const std::string& id : ids) joined += (joined.empty() ? "" : " ") + id;
+  return joined;
+}
+
+std::vector<std::string> SplitIds(const std::string& joined) {
+  std::vector<std::string> ids;
+  for (std::size_t start = 0; start < joined.size();) {
+    const std::size_t end = std::min(joined.find(' ', start), joined.size());
+    if (end > start) ids.push_back(joined.substr(start, end - start));
+    start = end + 1;
+  }
+  return ids;
+}
+
+// In the transaction that opens the store. Version 1 kept no ids of stores; the column is added unless it is there.
+void Upgrade(SQLite::Database& database, int from) {
+  if (from < 2) {
+    bool hasIds = false;
+    SQLite::Statement columns(database, "PRAGMA table_info(entities)");
+    while (columns.executeStep()) hasIds = hasIds || columns.getColumn(1).getString() == "store_ids";
+    if (!hasIds) database.exec("ALTER TABLE entities ADD COLUMN store_ids TEXT NOT NULL DEFAULT ''");
+  }
+  database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+}
 
 // SQLite gives its journal the permissions of the database.
 std::string CreatePrivately(const std::filesystem::path& file) {
@@ -74,6 +104,7 @@ AccountStore::AccountStore(const std::filesystem::path& file)
   const int version = Transact([&] {
     const int found = database.execAndGet("PRAGMA user_version");
     if (found == 0) database.exec(kSchema);
+    if (found > 0 && found < kSchemaVersion) Upgrade(database, found);
     return found;
   });
   if (version > kSchemaVersion) throw std::runtime_error("it was written by a later version of Tezmind");
@@ -162,19 +193,22 @@ void AccountStore::DropExpiredTokens(std::int64_t now) {
 }
 
 std::vector<StoredEntity> AccountStore::Entities(const std::string& profileId) {
-  auto rows =
-      Query(database, "SELECT id, type, data, version, updated_at FROM entities WHERE profile_id = ?", profileId);
+  auto rows = Query(
+      database, "SELECT id, type, data, version, updated_at, store_ids FROM entities WHERE profile_id = ?", profileId);
   std::vector<StoredEntity> entities;
   while (rows.executeStep()) {
     entities.push_back({rows.getColumn(0).getString(), rows.getColumn(1).getString(), rows.getColumn(2).getString(),
-                        rows.getColumn(3).getInt64(), rows.getColumn(4).getInt64()});
+                        rows.getColumn(3).getInt64(), rows.getColumn(4).getInt64(),
+                        SplitIds(rows.getColumn(5).getString())});
   }
   return entities;
 }
 
 void AccountStore::PutEntity(const std::string& profileId, const StoredEntity& entity) {
-  Query(database, "INSERT OR REPLACE INTO entities VALUES (?, ?, ?, ?, ?, ?)", profileId, entity.id, entity.type,
-        entity.data, entity.version, entity.updatedAt)
+  Query(database,
+        "INSERT OR REPLACE INTO entities (profile_id, id, type, data, version, updated_at, store_ids)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?)",
+        profileId, entity.id, entity.type, entity.data, entity.version, entity.updatedAt, JoinIds(entity.storeIds))
       .exec();
 }
 

@@ -39,6 +39,8 @@ struct StoredEntity {
   std::string data;
   std::int64_t version = 0;
   std::int64_t updatedAt = 0;
+  // The ids that the last stores carried, oldest first. A store of an older client carries none.
+  std::vector<std::string> storeIds;
 };
 
 // The tables of the service. Times are milliseconds since 1970. Tokens go in and out in clear and are stored hashed.

@@ -80,4 +80,13 @@ std::string Arguments::ObjectText(const std::string& name) const {
   return Member(name).dump();
 }
 
+std::string Arguments::StoreId() const {
+  std::string id = OptionalText("storeId", 32);
+  const bool hex = std::ranges::all_of(id, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  if (!Member("storeId").is_null() && (id.size() < 16 || !hex)) {
+    Reject("storeId", "from 16 to 32 hexadecimal digits in lower case");
+  }
+  return id;
+}
+
 }  // namespace tez

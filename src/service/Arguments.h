@@ -23,6 +23,8 @@ class Arguments {
   bool Flag(const std::string& name) const;
   std::int64_t Count(const std::string& name) const;
   std::string ObjectText(const std::string& name) const;
+  // "storeId": from 16 to 32 hexadecimal digits, or empty when absent.
+  std::string StoreId() const;
 
  private:
   const nlohmann::json& Member(const std::string& name) const;

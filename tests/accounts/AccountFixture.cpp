@@ -6,6 +6,7 @@
 #include "data/cloud/TezBCAgreedCopy.h"
 #include "data/cloud/TezBCEntityUtility.h"
 #include "data/models/TezUserInfo.h"
+#include "platform/online/BrainCloudWrapper.h"
 
 namespace tez {
 
@@ -47,21 +48,36 @@ Ending AccountFixture::Sync() {
   return Await([](const auto& action) { TezBCEntityUtility::Instance()->Sync(action); });
 }
 
-Ending AccountFixture::SyncLosingTheReplies() {
+Ending AccountFixture::SyncLosingTheReplies(bool storeIdsKept) {
   using enum TezBCEntityType;
   std::map<TezBCEntityType, std::optional<std::string>> before;
   for (const TezBCEntityType type : {TrainingData, UserInfo}) before[type] = TezBCAgreedCopy::Load(type);
   const Ending ending = Sync();
+  const std::map<std::string, std::string> storeIds =
+      storeIdsKept ? LastStoreIds() : std::map<std::string, std::string>();
   bool stored = false;
   for (const auto& [type, agreed] : before) {
     const std::optional<std::string> sent = TezBCAgreedCopy::Load(type);
     if (!agreed || !sent || agreed == sent) continue;
     TezBCAgreedCopy::Keep(type, *agreed);
-    TezBCAgreedCopy::Sending(type, *sent);
+    const auto storeId = storeIds.find(std::string(EnumName(type)));
+    TezBCAgreedCopy::Sending(type, *sent, storeId == storeIds.end() ? "" : storeId->second);
     stored = true;
   }
   EXPECT_TRUE(stored) << "nothing was stored";
   return ending;
+}
+
+std::map<std::string, std::string> AccountFixture::LastStoreIds() {
+  std::string state;
+  AuthManager::Client().ReadUserState({[&](const std::string& reply) { state = reply; }, nullptr});
+  Settle();
+  const nlohmann::json reply = nlohmann::json::parse(state);
+  std::map<std::string, std::string> last;
+  for (const auto& entity : reply["data"]["entities"]) {
+    if (!entity["storeIds"].empty()) last[entity["entityType"]] = entity["storeIds"].back();
+  }
+  return last;
 }
 
 void AccountFixture::SwitchOn(const std::string& device, std::chrono::seconds clockError) {

@@ -42,8 +42,11 @@ class AccountFixture : public testing::Test, public Sandbox {
   Ending SignOut();
   Ending Sync();
   // Syncs, and then forgets that the account acknowledged the training and profile documents, as when the replies
-  // never came: the device holds the versions that it had agreed on before, and notes what it sent.
-  Ending SyncLosingTheReplies();
+  // never came: the device holds the versions that it had agreed on before, and notes what it sent. Without
+  // `storeIdsKept`, as against a server of the former version, no id of the account's names its store.
+  Ending SyncLosingTheReplies(bool storeIdsKept = true);
+  // The id of each kind's last store, by the entity's type.
+  std::map<std::string, std::string> LastStoreIds();
 
   // Quits, and starts the device of that name a minute later, with its clock that far off. Its site settings are
   // `site`.

@@ -151,7 +151,7 @@ TEST_F(MergeTest, AStoreWhoseAcknowledgementWasLostIsNotCountedTwice) {
   };
   playAlone();
   // The account stored it, but the reply never came.
-  TezBCAgreedCopy::Sending(TezBCEntityType::UserInfo, profile.model.ToString());
+  TezBCAgreedCopy::Sending(TezBCEntityType::UserInfo, profile.model.ToString(), "00000000000000a1");
   Replace("UserInfo", CompressObject(profile.model));
   playAlone();
 
@@ -230,11 +230,11 @@ TEST_F(MergeTest, CountsFromTheAccountNeitherOverflowNorFallBelowZero) {
 
 TEST_F(MergeTest, AnAcknowledgementThatArrivesAfterTheCopiesWereForgottenKeepsNothing) {
   using enum TezBCEntityType;
-  const std::function<void()> late = TezBCAgreedCopy::Sending(UserInfo, "{}");
+  const std::function<void()> late = TezBCAgreedCopy::Sending(UserInfo, "{}", "00000000000000a1");
   TezBCAgreedCopy::Forget();
   late();
   EXPECT_FALSE(TezBCAgreedCopy::Load(UserInfo));
-  TezBCAgreedCopy::Sending(UserInfo, "{}")();
+  TezBCAgreedCopy::Sending(UserInfo, "{}", "00000000000000a1")();
   EXPECT_EQ(TezBCAgreedCopy::Load(UserInfo), "{}");
 }
 

@@ -1,11 +1,16 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include "service/AccountService.h"
+#include "service/Crypto.h"
 #include "service/JsonShape.h"
 #include "support/Sandbox.h"
 
@@ -38,9 +43,15 @@ class ServiceTest : public testing::Test {
     EXPECT_EQ(Call("authenticate/anonymous", {{"anonymousId", std::string(32, name)}, {"forceCreate", true}}), kOk);
     return reply["data"]["sessionId"];
   }
-  Reason Store(const std::string& session, int version, const std::string& text) {
-    return Call("entity/store",
-                {{"entityId", "e1"}, {"entityType", "T"}, {"version", version}, {"data", {{"k", text}}}}, session);
+  Reason Store(const std::string& session, int version, const std::string& text, const std::string& storeId = "") {
+    json arguments = {{"entityId", "e1"}, {"entityType", "T"}, {"version", version}, {"data", {{"k", text}}}};
+    if (!storeId.empty()) arguments["storeId"] = storeId;
+    return Call("entity/store", arguments, session);
+  }
+  // The ids of the last stores of the account's one entity, as its state gives them.
+  json StoreIds(const std::string& session) {
+    EXPECT_EQ(Call("user/state", json::object(), session), kOk);
+    return reply["data"]["entities"].at(0)["storeIds"];
   }
   // What the account's entities hold, joined.
   std::string Stored(const std::string& session) {
@@ -74,6 +85,87 @@ TEST_F(ServiceTest, ARequestSentTwiceWorksOnceAndAStaleOneNotAtAll) {
   EXPECT_EQ(Stored(session), "second");
   EXPECT_EQ(Call("entity/delete", {{"entityId", "e1"}, {"version", 2}}, session), kOk);
   EXPECT_EQ(Stored(session), "");
+}
+
+// A store may carry an id, and the entity keeps those of its last 32 stores, which no client's data can drop.
+TEST_F(ServiceTest, AnEntityKeepsTheIdsOfItsLastStoresAndAStoreWithoutOneWorksAsBefore) {
+  const std::string session = NewSession('a');
+  const auto id = [](int store) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016x", 0xa0 + store);
+    return std::string(text);
+  };
+  json expected = json::array();
+  for (int store = 0; store < 40; ++store) {
+    ASSERT_EQ(Store(session, store, "text " + std::to_string(store), id(store)), kOk);
+    expected.push_back(id(store));
+  }
+  expected.erase(expected.begin(), expected.begin() + 8);
+  EXPECT_EQ(reply["data"]["storeIds"], expected);
+  EXPECT_EQ(reply["data"]["version"], 40);
+  EXPECT_EQ(StoreIds(session), expected);
+
+  // Sent again, the last store changes nothing.
+  ASSERT_EQ(Store(session, 39, "text 39", id(39)), kOk);
+  EXPECT_EQ(reply["data"]["version"], 40);
+  EXPECT_EQ(StoreIds(session), expected);
+
+  // An older client's store names none, and leaves the others' in place.
+  ASSERT_EQ(Store(session, 40, "from an older client"), kOk);
+  EXPECT_EQ(reply["data"]["version"], 41);
+  EXPECT_EQ(StoreIds(session), expected);
+  EXPECT_EQ(Stored(session), "from an older client");
+  // A stale store notes nothing.
+  EXPECT_EQ(Store(session, 40, "stale", id(41)), EntityChanged);
+  EXPECT_EQ(StoreIds(session), expected);
+}
+
+// A database of the version that kept no ids of stores is upgraded where it lies, and loses nothing.
+TEST(ServiceDatabaseTest, ADatabaseOfTheFormerVersionIsUpgradedAndKeepsItsEntities) {
+  const ScratchDirectory scratch;
+  {
+    SQLite::Database database((scratch.path / "accounts.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    database.exec(R"sql(
+      CREATE TABLE profiles (id TEXT PRIMARY KEY, name TEXT NOT NULL, login_count INTEGER NOT NULL DEFAULT 0);
+      CREATE TABLE identities (kind INTEGER NOT NULL, name TEXT NOT NULL, password_hash TEXT NOT NULL,
+                               profile_id TEXT NOT NULL REFERENCES profiles, PRIMARY KEY (kind, name),
+                               UNIQUE (profile_id, kind));
+      CREATE TABLE tokens (hash TEXT PRIMARY KEY, kind INTEGER NOT NULL, profile_id TEXT NOT NULL REFERENCES profiles,
+                           expires_at INTEGER NOT NULL);
+      CREATE INDEX tokens_by_expiry ON tokens (expires_at);
+      CREATE TABLE entities (profile_id TEXT NOT NULL REFERENCES profiles, id TEXT NOT NULL, type TEXT NOT NULL,
+                             data TEXT NOT NULL, version INTEGER NOT NULL, updated_at INTEGER NOT NULL,
+                             PRIMARY KEY (profile_id, id));
+      INSERT INTO profiles VALUES ('p1', 'Ada', 3);
+      INSERT INTO entities VALUES ('p1', 'e1', 'T', '{"k":"from before"}', 7, 1000);
+      PRAGMA user_version = 1;
+    )sql");
+    SQLite::Statement token(database, "INSERT INTO tokens VALUES (?, 0, 'p1', 9000000000000)");
+    token.bind(1, Crypto::HashToken("old session"));
+    token.exec();
+  }
+  for (int opening = 0; opening < 2; ++opening) {
+    AccountService service({.directory = scratch.path, .now = [] { return Sandbox::kStart; }});
+    const auto call = [&](const std::string& operation, const json& arguments) {
+      const json reply = json::parse(service.Handle({operation, arguments.dump(), "old session", ""}).body);
+      EXPECT_EQ(reply["status"], 200) << reply;
+      return reply["data"];
+    };
+    const json entity = call("user/state", json::object())["entities"].at(0);
+    EXPECT_EQ(entity["data"]["k"], opening == 0 ? "from before" : "after");
+    EXPECT_EQ(entity["version"], opening == 0 ? 7 : 8);
+    EXPECT_EQ(entity["storeIds"], opening == 0 ? json::array() : json::array({"00000000000000a1"}));
+    if (opening == 0) {
+      const json stored = call("entity/store", {{"entityId", "e1"},
+                                                {"entityType", "T"},
+                                                {"version", 7},
+                                                {"data", {{"k", "after"}}},
+                                                {"storeId", "00000000000000a1"}});
+      EXPECT_EQ(stored["storeIds"], json::array({"00000000000000a1"}));
+    }
+  }
+  SQLite::Database database((scratch.path / "accounts.db").string());
+  EXPECT_EQ(database.execAndGet("PRAGMA user_version").getInt(), 2);
 }
 
 TEST_F(ServiceTest, ASessionEndsWithALogoutOrADay) {
@@ -317,6 +409,13 @@ TEST_F(ServiceTest, AMalformedRequestIsExplainedAndChangesNothing) {
        entity + R"("version": 1, "data": {"k":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}}",
        "nested"},
       {"entity/store", std::string(kMaxRequestBytes + 1, ' '), "larger"},
+      {"entity/store", entity + R"("version": 1, "data": {}, "storeId": 12345678901234567})", "\"storeId\""},
+      {"entity/store", entity + R"("version": 1, "data": {}, "storeId": ""})", "\"storeId\""},
+      {"entity/store", entity + R"("version": 1, "data": {}, "storeId": "0123456789abcde"})", "\"storeId\""},
+      {"entity/store", entity + R"("version": 1, "data": {}, "storeId": "0123456789ABCDEF"})", "\"storeId\""},
+      {"entity/store", entity + R"("version": 1, "data": {}, "storeId": "0123456789abcdef 0"})", "\"storeId\""},
+      {"entity/store", entity + R"("version": 1, "data": {}, "storeId": ")" + std::string(33, 'a') + "\"}",
+       "\"storeId\""},
       {"entity/delete", R"({"entityId": 1, "version": 1})", "\"entityId\""},
       {"entity/delete", longList, "too many values"},
       {"entity/drop", "{}", "no such operation"},
@@ -332,6 +431,7 @@ TEST_F(ServiceTest, AMalformedRequestIsExplainedAndChangesNothing) {
     EXPECT_THAT(reply.value("status_message", ""), HasSubstr(message));
   }
   EXPECT_EQ(Stored(session), "kept");
+  EXPECT_EQ(StoreIds(session), json::array());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ServerFixture.h"
 #include "core/CompressedText.h"
+#include "core/Json.h"
 #include "data/cloud/TezBCAgreedCopy.h"
 #include "data/database/DBTraining.h"
 #include "data/models/TezUserInfo.h"
@@ -70,9 +71,9 @@ class ThreeDevicesTest : public ServerFixture {
     ++played.trainingDays;
   }
 
-  // A device of the version before per-device counts, which keeps the profile's totals alone: it adds what it played
-  // to the account's totals, as its merge does, and stores the profile in its own form.
-  void PlayOnTheFormerVersion(int gamesAlone, Counts& played) {
+  // A device of the version before per-device counts and sends, which keeps the profile's totals alone and names no
+  // store: it changes the account's documents as `change` says, and stores them in its own form.
+  void StoreOnTheFormerVersion(const std::function<void(const std::string& type, nlohmann::json& document)>& change) {
     using nlohmann::json;
     httplib::Client http(server.url);
     const httplib::Headers session{{"Authorization", "Bearer " + User().SessionId()}};
@@ -82,16 +83,32 @@ class ThreeDevicesTest : public ServerFixture {
       return reply ? json::parse(reply->body)["data"] : json();
     };
     const json state = post("user/state", json::object());
-    for (json entity : state["entities"]) {
-      if (entity["entityType"] != "UserInfo") continue;
-      json& data = entity["data"]["kDataObject:UserInfo"];
-      json profile = json::parse(Decompress(data.get<std::string>()).value());
+    for (const json& entity : state["entities"]) {
+      const std::string type = entity["entityType"];
+      if (type != "UserInfo" && type != "TrainingData") continue;
+      const std::string key = "kDataObject:" + type;
+      json document = json::parse(Decompress(entity["data"][key].get<std::string>()).value());
+      change(type, document);
+      const std::string former = type == "UserInfo" ? InTheFormerForm(document.dump()) : [&] {
+        document.erase("sentBy");
+        return document.dump();
+      }();
+      post("entity/store", {{"entityId", entity["entityId"]},
+                            {"entityType", type},
+                            {"version", entity["version"]},
+                            {"data", {{key, Compress(former)}}}});
+    }
+  }
+
+  // The former version's device trains a day and plays so many games alone, and adds them to the account's totals,
+  // as its merge does.
+  void PlayOnTheFormerVersion(int gamesAlone, Counts& played) {
+    StoreOnTheFormerVersion([&](const std::string& type, nlohmann::json& profile) {
+      if (type != "UserInfo") return;
       profile["totalIndividualGamesPlayed"] = profile["totalIndividualGamesPlayed"].get<int>() + gamesAlone;
       profile["totalTrainingGamesPlayed"] = profile["totalTrainingGamesPlayed"].get<int>() + 6;
       profile["totalDaysTrained"] = profile["totalDaysTrained"].get<int>() + 1;
-      data = Compress(InTheFormerForm(profile.dump()));
-      post("entity/store", entity);
-    }
+    });
     played.gamesAlone += gamesAlone;
     played.trainingGames += 6;
     ++played.daysTrained;
@@ -151,6 +168,39 @@ TEST_F(ThreeDevicesTest, AStoreWhoseReplyWasLostCountsOnceWhateverTheOthersStore
   CountADay(played);
   EXPECT_EQ(Counts::OfThisDevice(), played);
   ExpectEveryDeviceHolds(played);
+}
+
+// The phone's store went through though its reply was lost; then the former version's laptop, which drops the
+// numbers of the sends, lowered the phone's level and played a game. The phone knows its store by the id that the
+// server keeps beside the entity, and neither takes its own level for a change made meanwhile nor counts its games
+// twice.
+TEST_F(ThreeDevicesTest, AStoreWhoseReplyWasLostIsKnownThoughTheFormerVersionStoredOverIt) {
+  Counts played;
+  SwitchTo(0);
+  ASSERT_EQ(Sync(), kSuccess);
+  Play(TezGameType::Game001, 100, 20);
+  PlayOffline(3, false, played);
+  ASSERT_EQ(SyncLosingTheReplies(), kSuccess);
+  SwitchTo(2);
+  StoreOnTheFormerVersion([](const std::string& type, nlohmann::json& document) {
+    if (type == "UserInfo") {
+      document["totalIndividualGamesPlayed"] = document["totalIndividualGamesPlayed"].get<int>() + 1;
+      return;
+    }
+    TezTrainingDataModel training = DeserializeObject<TezTrainingDataModel>(document.dump()).value();
+    EXPECT_EQ(training.difficultyData[TezGameType::Game001], 20);
+    training.difficultyData[TezGameType::Game001] = 5;
+    document = nlohmann::json::parse(training.ToString());
+  });
+  ++played.gamesAlone;
+  SwitchTo(0);
+  ASSERT_EQ(Sync(), kSuccess);
+  for (int device = 0; device < kDevices; ++device) {
+    SwitchTo(device);
+    ASSERT_EQ(Sync(), kSuccess);
+    EXPECT_EQ(Counts::OfThisDevice(), played) << "device " << device;
+    EXPECT_EQ(Training().GetDifficulty(TezGameType::Game001), 5) << "device " << device;
+  }
 }
 
 // Each step is a day on which one device trains and plays so many games alone, and then syncs; the former version's

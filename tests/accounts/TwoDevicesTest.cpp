@@ -50,6 +50,8 @@ class TwoDevicesTest : public ServerFixture, public testing::WithParamInterface<
   // As the game host counts a game played outside the training.
   static void CountGameAlone() { Profile().CountGame(false); }
 
+  void LoseAReplyAndUndoItsChangesOnTheTablet(bool storeIdsKept);
+
   // Syncs each device in turn, then each again, and returns what each holds then.
   std::vector<Progress> SyncBoth() {
     std::vector<Progress> progress;
@@ -140,12 +142,22 @@ TEST_P(TwoDevicesTest, TheSortChosenLastWinsWhateverTheOtherDeviceWritesAfter) {
   }
 }
 
-// The phone's store went through though its reply was lost; then the tablet undid the phone's changes.
+// The phone's store went through though its reply was lost; then the tablet undid the phone's changes. The server
+// names the phone's store among the entity's last, or, as one of the former version, names none, and then the numbers
+// of the sends tell.
 TEST_P(TwoDevicesTest, AStoreWhoseReplyWasLostIsNoChangeOfItsOwnOnceAnotherDeviceStoredOverIt) {
+  LoseAReplyAndUndoItsChangesOnTheTablet(true);
+}
+
+TEST_P(TwoDevicesTest, AStoreWhoseReplyWasLostIsKnownByItsNumberWhereTheServerKeepsNoIds) {
+  LoseAReplyAndUndoItsChangesOnTheTablet(false);
+}
+
+void TwoDevicesTest::LoseAReplyAndUndoItsChangesOnTheTablet(bool storeIdsKept) {
   SwitchOn("phone");
   Play(Game001, 100, 20);
   Profile().RemoveFavoriteGame(Game006);
-  ASSERT_EQ(SyncLosingTheReplies(), kSuccess);
+  ASSERT_EQ(SyncLosingTheReplies(storeIdsKept), kSuccess);
   SwitchOnTablet();
   ASSERT_EQ(Sync(), kSuccess);
   Play(Game001, 100, 5);

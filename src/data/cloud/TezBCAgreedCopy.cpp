@@ -2,6 +2,7 @@
 
 #include "platform/device/Preferences.h"
 #include "platform/scene/Global.h"
+#include "service/Crypto.h"
 
 namespace tez::TezBCAgreedCopy {
 namespace {
@@ -15,6 +16,12 @@ struct Generation {
 
 std::string AgreedKey(TezBCEntityType type) { return "kTezBCAgreed" + std::string(EnumName(type)); }
 std::string SentKey(TezBCEntityType type) { return "kTezBCSent" + std::string(EnumName(type)); }
+std::string StoreIdKey(TezBCEntityType type) { return "kTezBCSentStoreId" + std::string(EnumName(type)); }
+
+// The id, then a digest of the version that its store sent.
+std::string StoreIdOf(const std::string& storeId, const std::string& json) {
+  return storeId + ' ' + Crypto::HashToken(json);
+}
 
 std::optional<std::string> Read(const std::string& key) {
   const Preferences& store = Preferences::Instance();
@@ -36,13 +43,25 @@ std::optional<std::string> Load(TezBCEntityType type) { return Read(AgreedKey(ty
 
 std::optional<std::string> Unacknowledged(TezBCEntityType type) { return Read(SentKey(type)); }
 
+std::optional<std::string> UnacknowledgedStoreId(TezBCEntityType type) {
+  const std::optional<std::string> sent = Unacknowledged(type);
+  const std::optional<std::string> stored = Read(StoreIdKey(type));
+  if (!sent || !stored) return std::nullopt;
+  const std::string storeId = stored->substr(0, stored->find(' '));
+  return *stored == StoreIdOf(storeId, *sent) ? std::optional(storeId) : std::nullopt;
+}
+
 void Keep(TezBCEntityType type, const std::string& json) {
   Write(AgreedKey(type), json);
   Delete(SentKey(type));
+  Delete(StoreIdKey(type));
 }
 
-std::function<void()> Sending(TezBCEntityType type, const std::string& json) {
-  Write(SentKey(type), json);
+std::function<void()> Sending(TezBCEntityType type, const std::string& json, const std::string& storeId) {
+  Preferences::Instance().Together([&] {
+    Write(SentKey(type), json);
+    Write(StoreIdKey(type), StoreIdOf(storeId, json));
+  });
   return [type, json, madeIn = Global<Generation>().count] {
     if (madeIn == Global<Generation>().count) Keep(type, json);
   };
@@ -53,6 +72,7 @@ void Forget() {
   for (const TezBCEntityType type : kKinds) {
     Delete(AgreedKey(type));
     Delete(SentKey(type));
+    Delete(StoreIdKey(type));
   }
 }
 

@@ -11,7 +11,9 @@ namespace tez {
 // The last version of a document on which this device and the account agreed: what the device took in from the
 // account's entity in a sync, or what the account acknowledged storing. A sync that finds both sides changed since then
 // merges them member by member against it. Kept in the preference store as the document's JSON, under "kTezBCAgreed"
-// followed by the entity's type; "kTezBCSent" and the type hold the version last sent and not yet acknowledged.
+// followed by the entity's type; "kTezBCSent" and the type hold the version last sent and not yet acknowledged, and
+// "kTezBCSentStoreId" and the type the id of its store with a digest of that version: a former version, which knows
+// nothing of the id, may drop the copy and leave the id, which then vouches for no other copy.
 namespace TezBCAgreedCopy {
 
 // None when this device has not synced that kind with the current profile.
@@ -19,9 +21,11 @@ std::optional<std::string> Load(TezBCEntityType type);
 // What was sent last, when no acknowledgement has come. If the account holds it, the store went through.
 std::optional<std::string> Unacknowledged(TezBCEntityType type);
 void Keep(TezBCEntityType type, const std::string& json);
-// Notes that this version is on its way. Run the result when the account acknowledges it; it does nothing once the
-// copies have been forgotten.
-std::function<void()> Sending(TezBCEntityType type, const std::string& json);
+// The id of the store that sent it, if it had one.
+std::optional<std::string> UnacknowledgedStoreId(TezBCEntityType type);
+// Notes that this version is on its way in the store of that id. Run the result when the account acknowledges it; it
+// does nothing once the copies have been forgotten.
+std::function<void()> Sending(TezBCEntityType type, const std::string& json, const std::string& storeId);
 // Deletes every copy, for a sign-out or another profile.
 void Forget();
 

@@ -3,6 +3,7 @@
 #include "core/CompressedText.h"
 #include "data/account/AuthManager.h"
 #include "data/account/TezResponse.h"
+#include "service/Crypto.h"
 
 namespace tez {
 namespace {
@@ -27,14 +28,17 @@ void TezBCEntity::Save(const TezResponseAction& action) {
 void TezBCEntity::SaveDataObject(const TezResponseAction& action) {
   PrintDataObject("saving...");
   TezResponseAction then = action;
-  if (auto acknowledged = OnSending(SerializedDataObject())) {
+  // Every store is named, so that the backend can tell later which of its stores it holds.
+  const std::string storeId = Crypto::RandomHex(8);
+  if (auto acknowledged = OnSending(SerializedDataObject(), storeId)) {
     then = {[action, acknowledged = std::move(acknowledged)](const TezSuccessData& reply) {
               acknowledged();
               action.InvokeSuccess(reply);
             },
             action.ErrorForwarder()};
   }
-  StoreAsync(AuthManager::Client(), TezResponseFactory::GetResponse<TezResponseEntitySave>(then, {}, entityTypeText));
+  StoreAsync(AuthManager::Client(), TezResponseFactory::GetResponse<TezResponseEntitySave>(then, {}, entityTypeText),
+             storeId);
 }
 
 void TezBCEntity::PrintDataObject(std::string_view prefix) const {

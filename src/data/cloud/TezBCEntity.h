@@ -52,8 +52,11 @@ class TezBCEntity : public BCUserEntity {
 
   // The device's data as compressed text, which is empty when there is none.
   virtual std::string SerializeLocalData() const = 0;
-  // Hears that this compressed text is being stored, and returns what to do once the backend has acknowledged it.
-  virtual std::function<void()> OnSending(const std::string& /*stored*/) const { return {}; }
+  // Hears that this compressed text is being stored under that id, and returns what to do once the backend has
+  // acknowledged it.
+  virtual std::function<void()> OnSending(const std::string& /*stored*/, const std::string& /*storeId*/) const {
+    return {};
+  }
 
   std::string SerializedDataObject() const;
   void SetSerializedDataObject(std::string compressed) { data = {{DataKey(), std::move(compressed)}}; }

@@ -131,9 +131,9 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     return CompressObject(Local());
   }
 
-  std::function<void()> OnSending(const std::string& stored) const final {
+  std::function<void()> OnSending(const std::string& stored, const std::string& storeId) const final {
     const std::optional<std::string> json = Decompress(stored);
-    return json ? TezBCAgreedCopy::Sending(type, *json) : nullptr;
+    return json ? TezBCAgreedCopy::Sending(type, *json, storeId) : nullptr;
   }
 
   bool Absorb(Document& own, const Document& other) const final {
@@ -142,19 +142,22 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     return true;
   }
 
-  // A store whose acknowledgement was lost counts once the account is seen to hold what it sent: that text itself, or
-  // a document that holds its number, which every version since it holds. Without that, the account's version is
-  // still one that the last agreed version led to.
+  // A store whose acknowledgement was lost counts once the account is seen to have taken it: the entity names its id
+  // among those of its last stores, which no device's document can drop; or, from a backend that keeps no ids, the
+  // document holds its number, which every version since it holds, or is that text itself. Without that, the
+  // account's version is still one that the last agreed version led to.
   std::optional<Document> Agreed(const Document& server, const std::string& serverJson) const {
     const auto read = [](const std::optional<std::string>& json) {
       return json ? DeserializeObject<Document>(*json) : std::nullopt;
     };
     const std::optional<Document> agreed = read(TezBCAgreedCopy::Load(type));
     if (const auto sent = read(TezBCAgreedCopy::Unacknowledged(type))) {
+      const std::optional<std::string> storeId = TezBCAgreedCopy::UnacknowledgedStoreId(type);
+      if (storeId && std::ranges::find(this->StoreIds(), *storeId) != this->StoreIds().end()) return sent;
       const std::string device = ThisDevice();
       const int number = SendsOf(sent->sentBy, device);
       const bool numbered = number > (agreed ? SendsOf(agreed->sentBy, device) : 0);
-      if (sent->ToString() == serverJson || (numbered && SendsOf(server.sentBy, device) >= number)) return sent;
+      if ((numbered && SendsOf(server.sentBy, device) >= number) || sent->ToString() == serverJson) return sent;
     }
     return agreed;
   }

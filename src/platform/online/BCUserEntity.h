@@ -26,11 +26,14 @@ class BCUserEntity : public std::enable_shared_from_this<BCUserEntity> {
   virtual ~BCUserEntity() = default;
 
   // Creates the entity or updates it. Both fail with Reason::EntityChanged if someone stored it since it was read.
-  void StoreAsync(BrainCloudWrapper& client, BCCallbacks callbacks);
+  // A `storeId` names this store among the entity's recent ones.
+  void StoreAsync(BrainCloudWrapper& client, BCCallbacks callbacks, const std::string& storeId = {});
   void DeleteAsync(BrainCloudWrapper& client) const;
 
   // The backend's time of the last store, in milliseconds.
   std::int64_t UpdatedAt() const { return updatedAt; }
+  // The ids of the entity's last stores, as the backend keeps them. None from a backend that keeps none.
+  const std::vector<std::string>& StoreIds() const { return storeIds; }
 
   const std::string entityTypeText;
   // The members of its data that are texts.
@@ -42,6 +45,7 @@ class BCUserEntity : public std::enable_shared_from_this<BCUserEntity> {
   std::string entityId;
   std::int64_t version = 0;
   std::int64_t updatedAt = 0;
+  std::vector<std::string> storeIds;
 };
 
 class BCEntityFactory {
