@@ -46,8 +46,9 @@ TEST(EmailCredentialTest, LowersTheAddressAndReportsItsFirstFault) {
 
 TEST(TezErrorDataTest, AnUnlistedReasonIsUnknownAndKeepsItsNumber) {
   EXPECT_EQ(TezErrorData(40307, 403, "").Type(), InvalidPassword);
-  EXPECT_EQ(TezErrorData(41003, 429, "").Type(), Unknown);
-  EXPECT_EQ(TezErrorData(41003, 429, "").reason_code, 41003);
+  EXPECT_EQ(TezErrorData(41003, 429, "").Type(), TezErrorType::TooManyAttempts);
+  EXPECT_EQ(TezErrorData(41004, 409, "").Type(), Unknown);
+  EXPECT_EQ(TezErrorData(41004, 409, "").reason_code, 41004);
 }
 
 TEST_F(AccountTest, AnAnonymousPlayerIsKnownAtTheNextStart) {
