@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -52,6 +53,32 @@ class HostileClientsTest : public testing::Test {
     if (poll(&watched, 1, static_cast<int>(wait.count())) == 0) return true;
     char byte;
     return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+  }
+
+  // Whether the server has read all that was sent on this connection: its end of it, as the kernel lists the
+  // connections, holds nothing unread. A request read whole is one that the server has begun to serve.
+  static bool ReadByTheServer(int socket) {
+    sockaddr_in ours{}, theirs{};
+    socklen_t size = sizeof ours;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&ours), &size);
+    size = sizeof theirs;
+    getpeername(socket, reinterpret_cast<sockaddr*>(&theirs), &size);
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+      unsigned localAddress = 0, localPort = 0, remoteAddress = 0, remotePort = 0, state = 0;
+      unsigned long sendQueue = 0, unread = 0;
+      if (std::sscanf(line.c_str(), " %*d: %8X:%4X %8X:%4X %2X %lX:%lX", &localAddress, &localPort, &remoteAddress,
+                      &remotePort, &state, &sendQueue, &unread) != 7) {
+        continue;
+      }
+      if (localAddress == theirs.sin_addr.s_addr && localPort == ntohs(theirs.sin_port) &&
+          remoteAddress == ours.sin_addr.s_addr && remotePort == ntohs(ours.sin_port)) {
+        return unread == 0;
+      }
+    }
+    return false;
   }
 
   static bool Send(int socket, std::string_view text) {
@@ -335,8 +362,11 @@ TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
     busy.push_back(Connect(fmt::format("127.0.0.{}", 10 + i).c_str()));
     Send(busy.back(), Request("password/reset", json{{"email", ada["email"]}}.dump()));
   }
-  // Well within the first mail's 5 s, and long enough for a busy machine to have read all four.
-  std::this_thread::sleep_for(1s);
+  // Once the server has read all four, well within the first mail's 5 s.
+  for (const auto giveUp = Clock::now() + 4s; !std::ranges::all_of(busy, ReadByTheServer) && Clock::now() < giveUp;) {
+    std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_TRUE(std::ranges::all_of(busy, ReadByTheServer)) << "the server read the four requests";
   const int newcomer = Connect("127.0.0.20");
   const auto begun = Clock::now();
   const std::string refusal = ReadReply(newcomer);
