@@ -661,7 +661,12 @@ TEST_F(HostileClientsTest, BodiesShareABudgetAndTheirMemoryGoesBackWhileRequests
     // All but the last byte, so that each body stays under way.
     Send(senders.back(), request.substr(0, request.size() - 1));
   }
-  std::this_thread::sleep_for(500ms);
+  // Every head has been seen once the server has read all that came: the bodies that it takes, and those it drops.
+  for (const auto giveUp = Clock::now() + 10s;
+       !std::ranges::all_of(senders, ReadByTheServer) && Clock::now() < giveUp;) {
+    std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_TRUE(std::ranges::all_of(senders, ReadByTheServer));
   EXPECT_LT(ServerMemory() - before, 24 * kSanitiserShare) << "eight bodies of a megabyte are taken";
   for (const int socket : senders) Send(socket, request.substr(request.size() - 1));
   int refused = 0;
