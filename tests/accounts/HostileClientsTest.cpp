@@ -655,20 +655,36 @@ TEST_F(HostileClientsTest, BodiesShareABudgetAndTheirMemoryGoesBackWhileRequests
   const double before = ServerMemory();
   const std::string body(1 << 20, ' ');
   const std::string request = Request("user/state", body);
+  // Each body but its last 64 KiB, then that tail 64 bytes at a time to every connection begun, at a pace well above
+  // the least that the server asks, until the server has read all that came: then every head has been seen, and the
+  // bodies it took are under way. The tails end them.
+  constexpr std::size_t kTail = 64 << 10, kStep = 64;
   std::vector<int> senders;
+  std::vector<std::size_t> sent;
+  auto lastStep = Clock::now();
+  const auto step = [&] {
+    if (Clock::now() - lastStep < 250ms) return;
+    lastStep = Clock::now();
+    for (std::size_t i = 0; i < senders.size(); ++i) {
+      if (request.size() - sent[i] <= kStep) continue;
+      Send(senders[i], std::string_view(request).substr(sent[i], kStep));
+      sent[i] += kStep;
+    }
+  };
   for (int i = 0; i < 40; ++i) {
     senders.push_back(Connect(fmt::format("127.0.0.{}", 10 + i % 4).c_str()));
-    // All but the last byte, so that each body stays under way.
-    Send(senders.back(), request.substr(0, request.size() - 1));
+    Send(senders.back(), std::string_view(request).substr(0, request.size() - kTail));
+    sent.push_back(request.size() - kTail);
+    step();
   }
-  // Every head has been seen once the server has read all that came: the bodies that it takes, and those it drops.
-  for (const auto giveUp = Clock::now() + 10s;
+  for (const auto giveUp = Clock::now() + 20s;
        !std::ranges::all_of(senders, ReadByTheServer) && Clock::now() < giveUp;) {
     std::this_thread::sleep_for(20ms);
+    step();
   }
   ASSERT_TRUE(std::ranges::all_of(senders, ReadByTheServer));
   EXPECT_LT(ServerMemory() - before, 24 * kSanitiserShare) << "eight bodies of a megabyte are taken";
-  for (const int socket : senders) Send(socket, request.substr(request.size() - 1));
+  for (std::size_t i = 0; i < senders.size(); ++i) Send(senders[i], std::string_view(request).substr(sent[i]));
   int refused = 0;
   for (const int socket : senders) {
     const std::string reply = ReadReply(socket);
