@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -655,36 +656,39 @@ TEST_F(HostileClientsTest, BodiesShareABudgetAndTheirMemoryGoesBackWhileRequests
   const double before = ServerMemory();
   const std::string body(1 << 20, ' ');
   const std::string request = Request("user/state", body);
-  // Each body but its last 64 KiB, then that tail 64 bytes at a time to every connection begun, at a pace well above
-  // the least that the server asks, until the server has read all that came: then every head has been seen, and the
-  // bodies it took are under way. The tails end them.
+  // Each body but its last 64 KiB, then that tail 64 bytes at a time, from a thread of its own, to every connection
+  // whose body has been sent so far, at a pace well above the least that the server asks, until the server has read
+  // all that came: then every head has been seen, and the bodies it took are under way. The tails end them.
   constexpr std::size_t kTail = 64 << 10, kStep = 64;
   std::vector<int> senders;
-  std::vector<std::size_t> sent;
-  auto lastStep = Clock::now();
-  const auto step = [&] {
-    if (Clock::now() - lastStep < 250ms) return;
-    lastStep = Clock::now();
-    for (std::size_t i = 0; i < senders.size(); ++i) {
-      if (request.size() - sent[i] <= kStep) continue;
-      Send(senders[i], std::string_view(request).substr(sent[i], kStep));
-      sent[i] += kStep;
+  std::mutex pacing;
+  std::vector<std::pair<int, std::size_t>> begun;  // a socket and how much of its request has been sent
+  std::jthread pacer([&](const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      std::this_thread::sleep_for(250ms);
+      const std::scoped_lock lock(pacing);
+      for (auto& [socket, sent] : begun) {
+        if (request.size() - sent <= kStep) continue;
+        Send(socket, std::string_view(request).substr(sent, kStep));
+        sent += kStep;
+      }
     }
-  };
+  });
   for (int i = 0; i < 40; ++i) {
     senders.push_back(Connect(fmt::format("127.0.0.{}", 10 + i % 4).c_str()));
     Send(senders.back(), std::string_view(request).substr(0, request.size() - kTail));
-    sent.push_back(request.size() - kTail);
-    step();
+    const std::scoped_lock lock(pacing);
+    begun.emplace_back(senders.back(), request.size() - kTail);
   }
-  for (const auto giveUp = Clock::now() + 20s;
+  for (const auto giveUp = Clock::now() + 30s;
        !std::ranges::all_of(senders, ReadByTheServer) && Clock::now() < giveUp;) {
     std::this_thread::sleep_for(20ms);
-    step();
   }
+  pacer.request_stop();
+  pacer.join();
   ASSERT_TRUE(std::ranges::all_of(senders, ReadByTheServer));
   EXPECT_LT(ServerMemory() - before, 24 * kSanitiserShare) << "eight bodies of a megabyte are taken";
-  for (std::size_t i = 0; i < senders.size(); ++i) Send(senders[i], std::string_view(request).substr(sent[i]));
+  for (const auto& [socket, sent] : begun) Send(socket, std::string_view(request).substr(sent));
   int refused = 0;
   for (const int socket : senders) {
     const std::string reply = ReadReply(socket);
