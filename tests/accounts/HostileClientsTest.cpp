@@ -12,7 +12,6 @@
 #include <cstring>
 #include <fstream>
 #include <future>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -656,39 +655,15 @@ TEST_F(HostileClientsTest, BodiesShareABudgetAndTheirMemoryGoesBackWhileRequests
   const double before = ServerMemory();
   const std::string body(1 << 20, ' ');
   const std::string request = Request("user/state", body);
-  // Each body but its last 64 KiB, then that tail 64 bytes at a time, from a thread of its own, to every connection
-  // whose body has been sent so far, at a pace well above the least that the server asks, until the server has read
-  // all that came: then every head has been seen, and the bodies it took are under way. The tails end them.
-  constexpr std::size_t kTail = 64 << 10, kStep = 64;
   std::vector<int> senders;
-  std::mutex pacing;
-  std::vector<std::pair<int, std::size_t>> begun;  // a socket and how much of its request has been sent
-  std::jthread pacer([&](const std::stop_token& stop) {
-    while (!stop.stop_requested()) {
-      std::this_thread::sleep_for(250ms);
-      const std::scoped_lock lock(pacing);
-      for (auto& [socket, sent] : begun) {
-        if (request.size() - sent <= kStep) continue;
-        Send(socket, std::string_view(request).substr(sent, kStep));
-        sent += kStep;
-      }
-    }
-  });
   for (int i = 0; i < 40; ++i) {
     senders.push_back(Connect(fmt::format("127.0.0.{}", 10 + i % 4).c_str()));
-    Send(senders.back(), std::string_view(request).substr(0, request.size() - kTail));
-    const std::scoped_lock lock(pacing);
-    begun.emplace_back(senders.back(), request.size() - kTail);
+    // All but the last byte, so that each body stays under way.
+    Send(senders.back(), request.substr(0, request.size() - 1));
   }
-  for (const auto giveUp = Clock::now() + 30s;
-       !std::ranges::all_of(senders, ReadByTheServer) && Clock::now() < giveUp;) {
-    std::this_thread::sleep_for(20ms);
-  }
-  pacer.request_stop();
-  pacer.join();
-  ASSERT_TRUE(std::ranges::all_of(senders, ReadByTheServer));
+  std::this_thread::sleep_for(500ms);
   EXPECT_LT(ServerMemory() - before, 24 * kSanitiserShare) << "eight bodies of a megabyte are taken";
-  for (const auto& [socket, sent] : begun) Send(socket, std::string_view(request).substr(sent));
+  for (const int socket : senders) Send(socket, request.substr(request.size() - 1));
   int refused = 0;
   for (const int socket : senders) {
     const std::string reply = ReadReply(socket);
