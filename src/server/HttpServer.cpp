@@ -482,6 +482,8 @@ class HttpServer::Daemon {
     bool busy = false;
     // From the request's dispatch, or its refusal, to the end of its answer: it is no longer arriving.
     bool served = false;
+    // Its answer is on its way: no worker has it, and a client that has gone will never take the rest.
+    bool replying = false;
     // Shut, for the library to close at its next look.
     bool closing = false;
     // A %00 in the path or the query of the request under way.
@@ -677,6 +679,7 @@ class HttpServer::Daemon {
 
   // The body moves into the response, which the library sends from as the client takes it: a reply is made once.
   MHD_Result Send(MHD_Connection* connection, HttpReply& reply, bool thenClose) {
+    if (const auto link = links.find(connection); link != links.end()) link->second.replying = true;
     auto* body = new std::string(std::move(reply.body));
     MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
         body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body);
@@ -748,6 +751,7 @@ class HttpServer::Daemon {
       if (ended.busy) --daemon.busy;
       ended.busy = false;
       ended.served = false;
+      ended.replying = false;
       ended.fresh = false;
       ended.idleSince = Clock::now();
       ended.mark = ended.received = ReceivedBytes(ended.socket);
@@ -770,9 +774,11 @@ class HttpServer::Daemon {
     const auto connection = sockets.find(socket);
     if (connection == sockets.end()) return;
     const auto link = links.find(connection->second);
-    if (link == links.end() || link->second.closing || link->second.served) return;
-    if ((events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0 && PeerGone(socket)) return Close(link->second);
-    if ((events & EPOLLIN) == 0) return;
+    if (link == links.end() || link->second.closing) return;
+    if ((events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0 && MayGo(link->second) && PeerGone(socket)) {
+      return Close(link->second);
+    }
+    if (link->second.served || (events & EPOLLIN) == 0) return;
     Link& arriving = link->second;
     arriving.received = ReceivedBytes(socket);
     if (!arriving.arrivingSince && arriving.received != arriving.mark) BeginArriving(arriving, Clock::now());
@@ -826,10 +832,17 @@ class HttpServer::Daemon {
     }
   }
 
-  // Past the cap, a connection whose client has gone is closed first, then the one that has waited longest for its
-  // next request, then the slowest request still arriving, by the bytes it has brought in the time it has taken; only
-  // when every request has arrived whole is the new one told to come back later.
+  // Past the cap, a connection whose client has gone is closed first (the loop closes each as soon as it hears of it),
+  // then the one that has waited longest for its next request, then the slowest request still arriving, by the bytes
+  // it has brought in the time it has taken; only when every request has arrived whole is the new one told to come
+  // back later.
   void MakeRoom(MHD_Connection* newcomer, Link& arrived) {
+    // A client that has taken its answer and gone may have left since the loop last heard, while the library, which
+    // ends the request only once it has looked at it again, went on to accept this one.
+    for (auto& [connection, link] : links) {
+      if (connection != newcomer && link.replying && MayGo(link) && PeerGone(link.socket)) Close(link);
+    }
+    if (open <= limits.connections) return;
     const auto now = Clock::now();
     Link* longest = nullptr;
     Link* slowest = nullptr;
@@ -862,9 +875,9 @@ class HttpServer::Daemon {
       Close(longest ? *longest : *slowest);
       return;
     }
-    // The clients that have gone since the last sweep.
+    // The clients that have gone since the loop last heard.
     for (auto& [connection, link] : links) {
-      if (connection != newcomer && !link.closing && !link.served && PeerGone(link.socket)) Close(link);
+      if (connection != newcomer && MayGo(link) && PeerGone(link.socket)) Close(link);
     }
     if (open <= limits.connections) return;
     if (plain && arrived.socket >= 0) {
@@ -880,6 +893,10 @@ class HttpServer::Daemon {
     }
     Close(arrived);
   }
+
+  // Whether the connection may be closed once its client has gone: all but one whose request a worker has, which
+  // stays until the worker is done with it, so that its place, and its sender's, bound what the workers are given.
+  static bool MayGo(const Link& link) { return !link.closing && (!link.served || link.replying); }
 
   void Close(Link& link) {
     if (link.closing) return;
@@ -907,7 +924,7 @@ class HttpServer::Daemon {
       // One whose request has come but is still unread is served.
       char byte = 0;
       if ((!link.busy && recv(link.socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0) ||
-          (!link.served && PeerGone(link.socket))) {
+          (MayGo(link) && PeerGone(link.socket))) {
         Close(link);
       }
     }
@@ -931,7 +948,7 @@ class HttpServer::Daemon {
     nextSweep = now + kSweepInterval;
     for (auto& [connection, link] : links) {
       if (link.closing) continue;
-      if (link.deadline <= now || (!link.served && PeerGone(link.socket))) {
+      if (link.deadline <= now || (MayGo(link) && PeerGone(link.socket))) {
         Close(link);
         continue;
       }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <regex>
 #include <thread>
 
 #include "server/HttpServer.h"
@@ -114,21 +113,6 @@ void Declare(CLI::App& app, ServerOptions& options) {
       "games that have this as their serverAppSecret");
 }
 
-struct Endpoint {
-  std::string host;
-  int port;
-  // As written, for the address that is printed.
-  std::string name;
-};
-
-Endpoint ParseListen(const std::string& listen) {
-  std::smatch parts;
-  if (!std::regex_match(listen, parts, std::regex(R"((\[(.+)\]|[^:]+):(\d{1,5}))")) || std::stoi(parts[3]) > 65535) {
-    throw std::runtime_error("--listen: must be HOST:PORT");
-  }
-  return {parts[2].matched ? parts[2] : parts[1], std::stoi(parts[3]), parts[1]};
-}
-
 std::unique_ptr<AccountService> OpenService(const ServerOptions& options) {
   AccountService::Options settings{.directory = options.dataDir,
                                    .facebook = options.facebook,
@@ -155,7 +139,8 @@ void Serve(ServerOptions options) {
   options.limits.bodyMemory = options.bodyMemory << 20;
   curl_global_init(CURL_GLOBAL_DEFAULT);
   std::signal(SIGPIPE, SIG_IGN);
-  const Endpoint endpoint = ParseListen(options.listen);
+  // Checked as it was read.
+  const HostAndPort endpoint = ReadHostAndPort(options.listen).value();
   if (const std::string shortage = RaiseOpenFileLimit(options.limits.connections); !shortage.empty()) {
     WriteServerLog(shortage);
   }

@@ -58,15 +58,19 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* 
   }
 }
 
-std::string HostAndPortProblem(const std::string& text) {
+std::optional<HostAndPort> ReadHostAndPort(const std::string& text) {
   std::smatch parts;
-  if (!std::regex_match(text, parts, std::regex(R"((\[.+\]|[^:]+):(\d+))"))) return "must be HOST:PORT";
-  int port = 0;
-  const std::string digits = parts[2];
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-  if (error != std::errc() || end != digits.data() + digits.size() || port > 65535) {
-    return "the port " + digits + " is out of range (0 to 65535)";
-  }
+  if (!std::regex_match(text, parts, std::regex(R"((\[(.+)\]|[^:]+):(\d+))"))) return std::nullopt;
+  HostAndPort read{.host = parts[2].matched ? parts[2] : parts[1], .name = parts[1], .digits = parts[3]};
+  const auto [end, error] = std::from_chars(read.digits.data(), read.digits.data() + read.digits.size(), read.port);
+  if (error != std::errc() || end != read.digits.data() + read.digits.size() || read.port > 65535) read.port = -1;
+  return read;
+}
+
+std::string HostAndPortProblem(const std::string& text) {
+  const std::optional<HostAndPort> read = ReadHostAndPort(text);
+  if (!read) return "must be HOST:PORT";
+  if (read->port < 0) return "the port " + read->digits + " is out of range (0 to 65535)";
   return "";
 }
 
