@@ -140,5 +140,22 @@ TEST_F(StartTest, ASessionBusThatNeverAnswersKeepsTheStartFromNeitherASignalNorF
   close(lock);
 }
 
+// A compositor that starts the game hands it a connection of its own, which Qt is to take: the start looks at it
+// neither for the seat nor for the display, and does not refuse it for want of one. This one has gone already, which Qt
+// finds out and says.
+TEST_F(StartTest, AConnectionThatTheCompositorHandsOverIsLeftToQt) {
+  int ends[2];
+  // The game's end is inherited.
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+  close(ends[0]);
+  environment.insert("WAYLAND_SOCKET", QString::number(ends[1]));
+  environment.insert("QT_QPA_PLATFORM", "wayland");
+  const Outcome start = Run(onData);
+  close(ends[1]);
+  ASSERT_TRUE(start.finished);
+  EXPECT_THAT(start.error, testing::Not(testing::HasSubstr("no display to show the window on"))) << start.error;
+  EXPECT_THAT(start.error, testing::HasSubstr("Wayland"));
+}
+
 }  // namespace
 }  // namespace tez

@@ -151,7 +151,7 @@ WaylandAnswer AskWayland() {
   if (asked) return *asked;
   WaylandAnswer& answer = asked.emplace();
   // A connection that the compositor made for this program, and that Qt is to take: it is not ours to try.
-  if (!Environment("WAYLAND_SOCKET").empty()) return {.connected = true, .answered = true, .hasSeat = true};
+  if (!Environment("WAYLAND_SOCKET").empty()) return answer = {.connected = true, .answered = true, .hasSeat = true};
   const ProbeDeadline deadline = Clock::now() + kProbePatience;
   const int descriptor = ConnectWithin(WaylandSocket(), deadline);
   if (descriptor < 0) return answer;
