@@ -233,8 +233,12 @@ QPointer<QQuickItem>* KeyboardFocus::Placed(const QQuickItem& screen) {
   return !screens.empty() && screens.back().root == &screen ? &screens.back().placed : nullptr;
 }
 
+QQuickItem* KeyboardFocus::ActiveFocus() const {
+  return canvas.window() ? canvas.window()->activeFocusItem() : nullptr;
+}
+
 QQuickItem* KeyboardFocus::FocusedStop() const {
-  QQuickItem* focused = canvas.window() ? canvas.window()->activeFocusItem() : nullptr;
+  QQuickItem* focused = ActiveFocus();
   return focused && Collect().stops.contains(focused) ? focused : nullptr;
 }
 
@@ -243,7 +247,7 @@ bool KeyboardFocus::IsOnAStop() const { return FocusedStop() != nullptr; }
 void KeyboardFocus::Settle() {
   const Reach reach = Collect();
   Screen& screen = ScreenOnTop(*reach.screen);
-  QQuickItem* focus = canvas.window() ? canvas.window()->activeFocusItem() : nullptr;
+  QQuickItem* focus = ActiveFocus();
   if (!reach.stops.contains(focus)) {
     focus = nullptr;
     for (auto last = screen.focused.rbegin(); screen.returnedTo && last != screen.focused.rend() && !focus; ++last) {
@@ -273,7 +277,7 @@ void KeyboardFocus::Settle() {
 void KeyboardFocus::Tab(bool backwards) {
   const Reach reach = Collect();
   if (reach.stops.isEmpty()) return;
-  QQuickItem* focused = canvas.window() ? canvas.window()->activeFocusItem() : nullptr;
+  QQuickItem* focused = ActiveFocus();
   const qsizetype count = reach.stops.size();
   const qsizetype current = reach.stops.indexOf(focused);
   // The focus that a screen was given as it opened marks what Return takes, not a place in the order: the first Tab
@@ -303,7 +307,7 @@ void KeyboardFocus::Tab(bool backwards) {
 bool KeyboardFocus::Navigate(const QKeyEvent& event) {
   if (!IsNavigationKey(event.key()) || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
   const Reach reach = Collect();
-  QQuickItem* focused = canvas.window() ? canvas.window()->activeFocusItem() : nullptr;
+  QQuickItem* focused = ActiveFocus();
   if (!reach.stops.contains(focused)) focused = nullptr;
   if (QPointer<QQuickItem>* placed = Placed(*reach.screen)) *placed = nullptr;
   QQuickItem* view = nullptr;

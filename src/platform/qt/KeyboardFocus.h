@@ -50,6 +50,8 @@ class KeyboardFocus {
   Reach Collect() const;
   void Collect(QQuickItem& item, Reach& reach) const;
   Screen& ScreenOnTop(QQuickItem& root);
+  // The item that has the window's focus, if any.
+  QQuickItem* ActiveFocus() const;
   QQuickItem* FocusedStop() const;
 
   // Screen::placed of the screen on top, if that is `screen`.

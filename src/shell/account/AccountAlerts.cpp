@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "platform/device/Localisation.h"
 #include "platform/device/SiteSettings.h"
@@ -9,10 +10,16 @@
 #include "platform/ui/Alert.h"
 
 namespace tez {
+namespace {
+
+void ShowText(std::string message, std::string title = {}) {
+  Alerts::Instance().Show({.title = std::move(title), .message = std::move(message), .positive = {"Ok"}});
+}
+
+}  // namespace
 
 void ShowAlert(std::string_view messageTerm, std::string_view titleTerm) {
-  Alerts::Instance().Show(
-      {.title = Localisation::Text(titleTerm), .message = Localisation::Text(messageTerm), .positive = {"Ok"}});
+  ShowText(Localisation::Text(messageTerm), Localisation::Text(titleTerm));
 }
 
 void ShowError(const TezErrorData& error, const ErrorTerms& terms) {
@@ -22,11 +29,8 @@ void ShowError(const TezErrorData& error, const ErrorTerms& terms) {
   if (error.Type() == TezErrorType::TooManyAttempts) {
     if (error.retryAfter <= std::chrono::seconds(0)) return ShowAlert("popup/message/toomanyattempts");
     const auto minutes = std::chrono::ceil<std::chrono::minutes>(error.retryAfter).count();
-    Alerts::Instance().Show(
-        {.message = Localisation::Text(Localisation::PluralTerm("popup/message/tryagainin", minutes),
-                                       {{"MINUTES", std::to_string(minutes)}}),
-         .positive = {"Ok"}});
-    return;
+    return ShowText(Localisation::Text(Localisation::PluralTerm("popup/message/tryagainin", minutes),
+                                       {{"MINUTES", std::to_string(minutes)}}));
   }
   // Trying again does not mend a wrong address or an untrusted certificate, so the player is told where they are set.
   // Without a server the accounts live on this computer, and its disk has alerts of its own.
