@@ -30,6 +30,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "server/Workers.h"
 #include "service/JsonShape.h"
 
 namespace tez {
@@ -252,76 +253,6 @@ std::string RawReply(const HttpReply& reply) {
   for (const auto& [name, value] : reply.headers) text += fmt::format("{}: {}\r\n", name, value);
   return text + "\r\n" + reply.body;
 }
-
-// A fixed-size pool of workers that take next the sender with the fewest jobs waiting or under way, the one that has
-// waited longest among equals, and each sender's jobs in order: a sender that floods them waits for its own, and
-// another's job waits for little more than those under way.
-class Workers {
- public:
-  explicit Workers(unsigned count) {
-    for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
-  }
-  ~Workers() { Finish(); }
-
-  void Post(const std::string& sender, std::function<void()> job) {
-    {
-      const std::scoped_lock lock(mutex);
-      Sender& queue = senders[sender];
-      if (queue.waiting.empty()) turns.push_back(sender);
-      queue.waiting.push_back(std::move(job));
-    }
-    wake.notify_one();
-  }
-
-  // Does every job that has been posted, and then stops.
-  void Finish() {
-    {
-      const std::scoped_lock lock(mutex);
-      finishing = true;
-    }
-    wake.notify_all();
-    threads.clear();
-  }
-
- private:
-  struct Sender {
-    std::deque<std::function<void()>> waiting;
-    int running = 0;
-  };
-
-  void Work() {
-    std::unique_lock lock(mutex);
-    while (true) {
-      wake.wait(lock, [this] { return finishing || !turns.empty(); });
-      if (turns.empty()) return;
-      const auto next = std::ranges::min_element(turns, {}, [&](const std::string& sender) {
-        const Sender& queue = senders.at(sender);
-        return queue.waiting.size() + static_cast<std::size_t>(queue.running);
-      });
-      const std::string sender = std::move(*next);
-      turns.erase(next);
-      Sender& queue = senders.at(sender);
-      const std::function<void()> job = std::move(queue.waiting.front());
-      queue.waiting.pop_front();
-      ++queue.running;
-      if (!queue.waiting.empty()) turns.push_back(sender);
-      lock.unlock();
-      job();
-      lock.lock();
-      if (const auto done = senders.find(sender); --done->second.running == 0 && done->second.waiting.empty()) {
-        senders.erase(done);
-      }
-    }
-  }
-
-  std::mutex mutex;
-  std::condition_variable wake;
-  std::unordered_map<std::string, Sender> senders;
-  // The senders that have jobs waiting, those that waited longest first.
-  std::deque<std::string> turns;
-  bool finishing = false;
-  std::vector<std::jthread> threads;
-};
 
 }  // namespace
 
@@ -642,26 +573,28 @@ class HttpServer::Daemon {
     ++inFlight;
     MHD_suspend_connection(connection);
     // A suspended connection stays open, so its socket may be looked at from the worker.
-    workers->Post(exchange.request.sender, [this, connection, &exchange, socket] {
-      try {
-        // A client that has gone before its turn came has given up on it: a queue of hashes that nobody waits for
-        // would keep everyone else waiting.
-        exchange.reply = PeerGone(socket) ? handlers.refuse(exchange.request, 503, "the client has gone")
-                                          : handlers.respond(exchange.request);
-      } catch (const std::exception&) {
-        exchange.reply = handlers.refuse(exchange.request, 500, "the server could not complete the request");
-      }
-      // The body's memory is given up as soon as it has served.
-      exchange.request.body = std::string();
-      exchange.request.parameters.clear();
-      exchange.answered.store(true, std::memory_order_release);
-      MHD_resume_connection(connection);
-      // The library's own signal does not reach a loop outside it.
-      const std::uint64_t one = 1;
-      if (write(resumed.Get(), &one, sizeof one) < 0) {
-        // Full only while the loop has yet to read it, which it will.
-      }
-    });
+    workers->Post(exchange.request.sender, handlers.lane ? handlers.lane(exchange.request) : Lane::Stranger,
+                  [this, connection, &exchange, socket] {
+                    try {
+                      // A client that has gone before its turn came has given up on it: a queue of hashes that nobody
+                      // waits for would keep everyone else waiting.
+                      exchange.reply = PeerGone(socket) ? handlers.refuse(exchange.request, 503, "the client has gone")
+                                                        : handlers.respond(exchange.request);
+                    } catch (const std::exception&) {
+                      exchange.reply =
+                          handlers.refuse(exchange.request, 500, "the server could not complete the request");
+                    }
+                    // The body's memory is given up as soon as it has served.
+                    exchange.request.body = std::string();
+                    exchange.request.parameters.clear();
+                    exchange.answered.store(true, std::memory_order_release);
+                    MHD_resume_connection(connection);
+                    // The library's own signal does not reach a loop outside it.
+                    const std::uint64_t one = 1;
+                    if (write(resumed.Get(), &one, sizeof one) < 0) {
+                      // Full only while the loop has yet to read it, which it will.
+                    }
+                  });
   }
 
   MHD_Result Refuse(MHD_Connection* connection, Exchange& exchange) {
@@ -975,7 +908,7 @@ class HttpServer::Daemon {
     if (completedSinceTrim == 0 || now - lastTrim < kTrimEvery) return;
     completedSinceTrim = 0;
     lastTrim = now;
-    workers->Post("", [] { malloc_trim(0); });
+    workers->Post("", Lane::Stranger, [] { malloc_trim(0); });
   }
 
   int NextWake() const {

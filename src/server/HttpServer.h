@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "server/Workers.h"
 #include "service/Protocol.h"
 
 // The HTTP side of the server, on libmicrohttpd: one thread watches every connection, and a few workers do what takes
@@ -60,6 +61,8 @@ struct HttpHandlers {
   std::function<HttpReply(const HttpRequest&)> respond;
   // Words a refusal of the HTTP layer (400, 413), given a request of which only the head has arrived.
   std::function<HttpReply(const HttpRequest&, int status, const std::string& why)> refuse;
+  // Which of the workers' lanes a request that has arrived whole takes; without it, every request is a stranger's.
+  std::function<Lane(const HttpRequest&)> lane;
 };
 
 struct TlsFiles {
