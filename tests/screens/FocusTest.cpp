@@ -160,6 +160,36 @@ TEST_F(FocusTest, ReturnAloneTakesEachScreensMainActionFromAFirstRunToTheResults
   EXPECT_FALSE(ui->IsVisible("pausePanel"));
 }
 
+// The ring is measured on the picture of the window: on the menu, over today's training with its "up next" mark, on
+// a game's answers and on a dialog over the dimmed screen, in the normal and the colour-blind display.
+TEST_F(FocusTest, TheFocusRingStandsOutFromAllBesideItInEitherDisplay) {
+  ReachMenuByKeys();
+  for (const bool colorblind : {false, true}) {
+    SCOPED_TRACE(colorblind ? "colour-blind" : "normal");
+    TezGame::Instance().model.showColorblind = colorblind;
+    const auto expectPlain = [&](const std::string& where) {
+      EXPECT_GE(ui->FocusRingContrast(), 3) << where << ": " << ui->Focused();
+      Shot(std::string("focus/") + (colorblind ? "colorblind-" : "") + where);
+    };
+    for (int stop = 0; stop < 8; ++stop) {
+      Press(Key::Tab);
+      expectPlain("menu");
+    }
+    TabTo("startButton");
+    Enter();
+    ASSERT_EQ(ui->Focused(), "trainingGoButton");
+    expectPlain("training");
+    Press(Key::Escape);
+    TabTo("playColourWord");
+    Press(Key::Escape);
+    ASSERT_EQ(ui->Focused(), "alertPositive");
+    expectPlain("dialog");
+    Press(Key::Tab);
+    expectPlain("dialog");
+    Press(Key::Escape);
+  }
+}
+
 TEST_F(FocusTest, TheMenuIsReadInOrderAndEveryScreenGivesTheFocusBackToWhatOpenedIt) {
   ReachMenuByKeys();
   // Return takes the training; Tab starts from the top.

@@ -5,6 +5,9 @@
 #include <QJSValue>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/qt/WidgetState.h"
@@ -102,6 +105,17 @@ QPoint ToWindow(Vec2 worldPoint) {
   const WorldItem& world = Window::Instance().World();
   return world.mapToScene(world.Camera().map(QPointF(worldPoint.x, worldPoint.y))).toPoint();
 }
+
+// The relative luminance of a colour on the screen, as contrast ratios are reckoned.
+double Luminance(QRgb pixel) {
+  const auto linear = [](int channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+double Contrast(double one, double other) { return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05); }
 
 }  // namespace
 
@@ -241,7 +255,48 @@ std::string OffscreenWindow::FocusRingProblem() {
       return name + " has its ring cut by \"" + outer->objectName().toStdString() + "\"";
     }
   }
+  if (const double contrast = FocusRingContrast(); contrast < 3) {
+    return name + " has a ring of only " + std::to_string(contrast) + ":1 against what lies beside it";
+  }
   return "";
+}
+
+double OffscreenWindow::FocusRingContrast() {
+  Render();
+  const QQuickItem* item = Window::Instance().activeFocusItem();
+  if (!item || !item->activeFocusOnTab()) return 0;
+  const QImage picture = Window::Instance().grabWindow();
+  const double ratio = picture.devicePixelRatio();
+  const QRectF box = item->mapRectToScene(item->boundingRect());
+  // Window pixels in a canvas unit.
+  const double unit = item->mapToScene(QPointF(1, 0)).x() - item->mapToScene(QPointF(0, 0)).x();
+  double least = std::numeric_limits<double>::infinity();
+  // Across the middle of each side, from outside the ring into the control.
+  for (const auto& [middle, outward] : {std::pair(QPointF(box.center().x(), box.top()), QPointF(0, -1)),
+                                        {QPointF(box.center().x(), box.bottom()), QPointF(0, 1)},
+                                        {QPointF(box.left(), box.center().y()), QPointF(-1, 0)},
+                                        {QPointF(box.right(), box.center().y()), QPointF(1, 0)}}) {
+    const auto at = [&](double units) -> std::optional<double> {
+      const QPoint pixel = ((middle + outward * units * unit) * ratio).toPoint();
+      if (!picture.rect().contains(pixel)) return std::nullopt;
+      return Luminance(picture.pixel(pixel));
+    };
+    const std::optional<double> outside = at(9);
+    const std::optional<double> inside = at(-3);
+    if (!outside || !inside) continue;
+    double darkest = 1;
+    double lightest = 0;
+    for (double units = 0.5; units <= 6.5; units += 0.25 / unit) {
+      const std::optional<double> tone = at(units);
+      if (!tone) continue;
+      darkest = std::min(darkest, *tone);
+      lightest = std::max(lightest, *tone);
+    }
+    for (const double beside : {*outside, *inside}) {
+      least = std::min(least, std::max(Contrast(darkest, beside), Contrast(lightest, beside)));
+    }
+  }
+  return std::isinf(least) ? 0 : least;
 }
 
 std::vector<std::string> OffscreenWindow::UnboundControls() {

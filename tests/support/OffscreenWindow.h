@@ -46,8 +46,12 @@ class OffscreenWindow final : public Lifetime {
   std::string Focused();
   // A property of the control that the keyboard is on, or "" when it is on none.
   std::string FocusedProperty(const char* property);
-  // Why the control that the keyboard is on does not show it, whole and unhidden: "" when it does.
+  // Why the control that the keyboard is on does not show it, whole, unhidden and plain to see: "" when it does.
   std::string FocusRingProblem();
+  // From a picture of the window, the least contrast between the focus ring and what lies beside it on each side of
+  // the control: the ground outside the ring and the control's own edge within. Of a ring of two tones, the one that
+  // stands out the more from each counts. 0 when the focus is on no control, or the control lies out of the window.
+  double FocusRingContrast();
   // The loaded controls, visible or not, that have no action or one that nothing is bound to.
   std::vector<std::string> UnboundControls();
   // The visible texts that are cut short, spill out of their place, or had to shrink by more than a quarter.

@@ -204,7 +204,10 @@ void KeyboardFocus::Collect(QQuickItem& item, Reach& reach) const {
     // A list makes and reuses its rows in any order: they are reached in the order in which they lie.
     std::ranges::stable_sort(children, {}, [](const QQuickItem* child) { return std::pair(child->y(), child->x()); });
   } else {
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    // The control with the focus is raised above its neighbours for its ring, and keeps its place.
+    std::ranges::stable_sort(children, {}, [](const QQuickItem* child) {
+      return child->z() - (child->property("visualFocus").toBool() ? 1 : 0);
+    });
   }
   for (QQuickItem* child : children) Collect(*child, reach);
 }
