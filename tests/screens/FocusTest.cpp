@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "catalogue/TezEvent.h"
@@ -9,7 +10,9 @@
 #include "data/models/TezUserInfo.h"
 #include "framework/GameManager.h"
 #include "platform/scene/Events.h"
+#include "platform/ui/Alert.h"
 #include "platform/ui/Application.h"
+#include "shell/rating/RatingManager.h"
 #include "support/FirstRun.h"
 #include "support/UiTest.h"
 
@@ -188,6 +191,87 @@ TEST_F(FocusTest, TheFocusRingStandsOutFromAllBesideItInEitherDisplay) {
     expectPlain("dialog");
     Press(Key::Escape);
   }
+}
+
+// An alert that comes up by itself, as the rating question does at the end of a game, takes neither a key that is
+// down as it comes up nor one pressed in its first moments: those were meant for the screen beneath, which does not
+// get them either. Then it answers as usual.
+TEST_F(FocusTest, AnAlertThatComesUpByItselfPassesOverTheKeysMeantForTheScreenBeneath) {
+  ReachMenuByKeys();
+  std::string answer;
+  const auto comeUp = [&] {
+    Alerts::Instance().Show({.message = "Do you like it?",
+                             .positive = {"Yes", [&] { answer = "yes"; }},
+                             .negative = Alert::Button{"No", [&] { answer = "no"; }}});
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> keys;
+    // The key went down on the screen beneath, and opened today's training there, before the alert came up.
+    bool opensTraining = false;
+  };
+  for (const Case& keys : std::initializer_list<Case>{
+           {"Return held as it comes up",
+            [&] {
+              ui->Hold(Key::Enter);
+              comeUp();
+              Step();
+              ui->Hold(Key::Enter, true);
+              RunFor(0.5);
+              ui->Hold(Key::Enter, true);
+              ui->Release(Key::Enter);
+            },
+            true},
+           {"Return at once",
+            [&] {
+              comeUp();
+              Step();
+              ui->Press(Key::Enter);
+            }},
+           {"Space within a fifth of a second",
+            [&] {
+              comeUp();
+              RunFor(0.2);
+              ui->Press(Key::Space);
+            }},
+           {"Escape held as it comes up",
+            [&] {
+              ui->Hold(Key::Escape);
+              comeUp();
+              RunFor(0.5);
+              ui->Release(Key::Escape);
+            }},
+           {"Return at once upon the rating question",
+            [&] {
+              TezGame::Instance().model.ratingGamesPlayed = 3;
+              RatingManager::Instance()->CheckForGamesRating();
+              Step();
+              ui->Press(Key::Enter);
+            }},
+       }) {
+    SCOPED_TRACE(keys.what);
+    answer.clear();
+    keys.keys();
+    Step();
+    ASSERT_TRUE(ui->IsVisible("alertPositive"));
+    EXPECT_EQ(ui->Focused(), "alertPositive");
+    EXPECT_EQ(answer, "");
+    const std::string beneath = keys.opensTraining ? "trainingGoButton" : "startButton";
+    EXPECT_EQ(ui->IsVisible("trainingGoButton"), keys.opensTraining) << "the screen beneath took the key";
+    RunFor(0.4);
+    Press(Key::Escape);
+    EXPECT_FALSE(ui->IsVisible("alertPositive"));
+    EXPECT_EQ(ui->Focused(), beneath);
+    if (keys.opensTraining) Press(Key::Escape);
+    RunFor(1);
+    ASSERT_EQ(ui->Focused(), "startButton");
+  }
+  // Past its first moments, it takes the keys.
+  comeUp();
+  RunFor(0.4);
+  Press(Key::Tab);
+  Enter();
+  EXPECT_EQ(answer, "no");
 }
 
 TEST_F(FocusTest, TheMenuIsReadInOrderAndEveryScreenGivesTheFocusBackToWhatOpenedIt) {

@@ -191,12 +191,25 @@ void OffscreenWindow::Type(std::string_view name, std::string_view text) {
   }
 }
 
-void OffscreenWindow::Press(Key key) {
+namespace {
+
+Qt::Key CodeOf(OffscreenWindow::Key key) {
   constexpr Qt::Key kCodes[] = {Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Return, Qt::Key_Space,
                                 Qt::Key_Escape, Qt::Key_F12,      Qt::Key_Up,     Qt::Key_Down,
                                 Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,   Qt::Key_End};
-  QTest::keyClick(&Window::Instance(), kCodes[static_cast<int>(key)]);
+  return kCodes[static_cast<int>(key)];
 }
+
+}  // namespace
+
+void OffscreenWindow::Press(Key key) { QTest::keyClick(&Window::Instance(), CodeOf(key)); }
+
+void OffscreenWindow::Hold(Key key, bool repeated) {
+  QKeyEvent press(QEvent::KeyPress, CodeOf(key), Qt::NoModifier, {}, repeated);
+  QCoreApplication::sendEvent(&Window::Instance(), &press);
+}
+
+void OffscreenWindow::Release(Key key) { QTest::keyRelease(&Window::Instance(), CodeOf(key)); }
 
 void OffscreenWindow::FinishRowsAhead() {
   if (finishesRowsAhead) Window::Instance().FinishRowsAhead();

@@ -33,6 +33,9 @@ class OffscreenWindow final : public Lifetime {
   // Clicks the field and replaces its text.
   void Type(std::string_view name, std::string_view text);
   void Press(Key key);
+  // Presses the key and keeps it down: `repeated` for the presses that a held key repeats.
+  void Hold(Key key, bool repeated = false);
+  void Release(Key key);
 
   int Count(std::string_view name);
   bool IsVisible(std::string_view name) { return Count(name) > 0; }
