@@ -443,6 +443,62 @@ TEST_F(FocusTest, AGameIsPlayedByButtonsFromItsCardToTheResultsAndTheFocusComesB
   EXPECT_EQ(ui->FocusRingProblem(), "");
 }
 
+// Tab and the arrows go from answer to answer in reading order, and then Tab to Pause; yet wherever the ring went,
+// every question, and the next game's first, opens on the first answer.
+TEST_F(FocusTest, EveryQuestionOpensOnTheFirstAnswerHoweverTheRingWentBefore) {
+  ReachMenuByKeys();
+  TabTo("gamesTabButton");
+  Enter();
+  TabTo("gameListItem");
+  Press(Key::Home);
+  for (int step = 0; step < ButtonGameBelowTheFold(); ++step) Press(Key::Down);
+  for (int game = 0; game < 2; ++game) {
+    SCOPED_TRACE(game ? "the second game" : "the first game");
+    Enter();
+    ASSERT_EQ(ui->Focused(), "startGame");
+    Enter();
+    while (ui->IsVisible("tutorialPanel")) Enter();
+    for (int question = 0; question < 200 && !ui->IsVisible("resultsPanel"); ++question) {
+      ASSERT_TRUE(
+          RunUntil([&] { return GameManager::Instance()->IsWaitingForInput() || ui->IsVisible("resultsPanel"); }));
+      if (ui->IsVisible("resultsPanel")) break;
+      ASSERT_EQ(ui->Focused(), "answer0") << "question " << question + 1;
+      const int answers = std::stoi(ui->Property("answers", "count"));
+      if (question == 0) {
+        std::vector<std::string> expected;
+        for (int answer = 1; answer < answers; ++answer) expected.push_back("answer" + std::to_string(answer));
+        expected.push_back("pause");
+        std::vector<std::string> reached;
+        for (int stop = 0; stop < answers; ++stop) {
+          Press(Key::Tab);
+          reached.push_back(ui->Focused());
+        }
+        EXPECT_EQ(reached, expected);
+        Press(Key::Tab);
+        EXPECT_EQ(ui->Focused(), "answer0");
+        Press(Key::Right);
+        EXPECT_EQ(ui->Focused(), "answer1");
+        Press(Key::Left);
+        EXPECT_EQ(ui->Focused(), "answer0");
+        // The ring left on Pause as the game goes on.
+        Press(Key::Backtab);
+        ASSERT_EQ(ui->Focused(), "pause");
+        Press(Key::Tab);
+      }
+      ui->Press(Key::Enter);
+      Step();
+    }
+    ASSERT_TRUE(ui->IsVisible("resultsPanel"));
+    RunFor(1);
+    Press(Key::Backtab);
+    Press(Key::Tab);
+    ASSERT_EQ(ui->Focused(), "continueSingle");
+    Enter();
+    RunFor(1);
+    ASSERT_EQ(ui->Focused(), "gameListItem");
+  }
+}
+
 TEST_F(FocusTest, TheQuitDialogOfTheBareMenuAnswersEscapeAndReturnAsItsButtonsSay) {
   ReachMenuByKeys();
   TabTo("playColourWord");

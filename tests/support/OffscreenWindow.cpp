@@ -194,9 +194,9 @@ void OffscreenWindow::Type(std::string_view name, std::string_view text) {
 namespace {
 
 Qt::Key CodeOf(OffscreenWindow::Key key) {
-  constexpr Qt::Key kCodes[] = {Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Return, Qt::Key_Space,
-                                Qt::Key_Escape, Qt::Key_F12,      Qt::Key_Up,     Qt::Key_Down,
-                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,   Qt::Key_End};
+  constexpr Qt::Key kCodes[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space,  Qt::Key_Escape,
+                                Qt::Key_F12,  Qt::Key_Up,      Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown,
+                                Qt::Key_Home, Qt::Key_End,     Qt::Key_Left,   Qt::Key_Right};
   return kCodes[static_cast<int>(key)];
 }
 

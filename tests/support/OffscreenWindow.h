@@ -18,7 +18,7 @@ namespace tez {
 // several from top to bottom. Asking for one that is not there throws.
 class OffscreenWindow final : public Lifetime {
  public:
-  enum class Key { Tab, Backtab, Enter, Space, Escape, F12, Up, Down, PageUp, PageDown, Home, End };
+  enum class Key { Tab, Backtab, Enter, Space, Escape, F12, Up, Down, PageUp, PageDown, Home, End, Left, Right };
 
   OffscreenWindow();
   ~OffscreenWindow();
