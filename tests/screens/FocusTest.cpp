@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <set>
 
 #include "catalogue/TezEvent.h"
@@ -371,6 +372,50 @@ TEST_F(FocusTest, EveryCardAndGraphOfTheStatisticsIsReachedAndShown) {
   Press(Key::Up);
   EXPECT_EQ(ui->Focused(), "graph");
   EXPECT_EQ(ui->FocusRingProblem(), "");
+}
+
+// Back and forth through the Scores tab, in runs of every length, and whole sweeps both ways: each Tab goes to the next
+// graph and each Shift+Tab to the one before, shown whole in the list, never to a row that the list has put aside as
+// it scrolled, nor past one.
+TEST_F(FocusTest, TabAndShiftTabGoFromGraphToGraphInViewWhicheverWayTheyGo) {
+  ReachMenuByKeys();
+  TabTo("statisticsTabButton");
+  Enter();
+  TabTo("showScores");
+  Enter();
+  const int graphs = std::stoi(ui->Property("graphs", "count"));
+  ASSERT_GT(graphs, 40);
+  // -1 for "showScores", before the first graph.
+  int at = -1;
+  int presses = 0;
+  const auto press = [&](bool backwards) {
+    Press(backwards ? Key::Backtab : Key::Tab);
+    at += backwards ? -1 : 1;
+    ++presses;
+    if (at < 0) {
+      ASSERT_EQ(ui->Focused(), "showScores") << "press " << presses;
+      return;
+    }
+    ASSERT_EQ(ui->Focused(), "graph") << "press " << presses;
+    ASSERT_EQ(ui->FocusedRow(), at) << "press " << presses << (backwards ? ", Shift+Tab" : ", Tab");
+    ASSERT_EQ(ui->FocusRingProblem(), "") << "press " << presses;
+  };
+  std::minstd_rand lengths(44);
+  for (int round = 0; round < 3; ++round) {
+    while (at < graphs - 1) ASSERT_NO_FATAL_FAILURE(press(false));
+    while (at > -1) ASSERT_NO_FATAL_FAILURE(press(true));
+    // Down by runs, with shorter runs back up between them, and then up the same way.
+    const auto canGo = [&](bool backwards) { return backwards ? at > -1 : at < graphs - 1; };
+    for (const bool up : {false, true}) {
+      while (up ? at > 0 : at < graphs - 2) {
+        const int run = 1 + int(lengths() % 9);
+        for (int step = 0; step < run && canGo(up); ++step) ASSERT_NO_FATAL_FAILURE(press(up));
+        const int back = int(lengths() % std::max(1, run - 1));
+        for (int step = 0; step < back && canGo(!up); ++step) ASSERT_NO_FATAL_FAILURE(press(!up));
+      }
+    }
+  }
+  EXPECT_GT(presses, 600);
 }
 
 // Where the games list has a game that asks every question by buttons, below the fold.

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/qt/WidgetState.h"
 #include "platform/qt/Window.h"
@@ -48,6 +49,30 @@ void Collect(QQuickItem& scope, const QStringList& path, QList<QQuickItem*>& fou
 }
 
 QPointF CentreOf(const QQuickItem& item) { return item.mapToScene(item.boundingRect().center()); }
+
+// The list that holds the item in one of its rows, and that row, or nulls.
+std::pair<QQuickItem*, QQuickItem*> ListAndRowOf(QQuickItem* item) {
+  for (; item && item->parentItem(); item = item->parentItem()) {
+    QQuickItem* list = item->parentItem()->parentItem();
+    if (list && list->inherits("QQuickListView") &&
+        list->property("contentItem").value<QQuickItem*>() == item->parentItem()) {
+      return {list, item};
+    }
+  }
+  return {nullptr, nullptr};
+}
+
+// The index of the row in its list, or -1 where the list shows another row there, or none: a row that the list has put
+// aside, to be used again or deleted, keeps its place among the rows that it shows.
+int IndexOfRow(QQuickItem& list, QQuickItem& row) {
+  const QPointF middle = row.mapToItem(list.property("contentItem").value<QQuickItem*>(), row.boundingRect().center());
+  int index = -1;
+  QMetaObject::invokeMethod(&list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, middle.x()),
+                            Q_ARG(qreal, middle.y()));
+  QQuickItem* shown = nullptr;
+  if (index >= 0) QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, index));
+  return shown == &row ? index : -1;
+}
 
 QList<QQuickItem*> FindAll(std::string_view name) {
   QList<QQuickItem*> found;
@@ -253,6 +278,12 @@ std::string OffscreenWindow::FocusedProperty(const char* property) {
   return item && item->activeFocusOnTab() ? item->property(property).toString().toStdString() : "";
 }
 
+int OffscreenWindow::FocusedRow() {
+  Render();
+  const auto [list, row] = ListAndRowOf(Window::Instance().activeFocusItem());
+  return list ? IndexOfRow(*list, *row) : -1;
+}
+
 std::string OffscreenWindow::FocusRingProblem() {
   Render();
   const QQuickItem* item = Window::Instance().activeFocusItem();
@@ -261,6 +292,9 @@ std::string OffscreenWindow::FocusRingProblem() {
   // A Pressable's ring lies 7 units around it; a field shows the focus in its frame.
   const bool isField = item->inherits("QQuickTextInput");
   if (!isField && !item->property("visualFocus").toBool()) return name + " draws no ring";
+  if (const auto [list, row] = ListAndRowOf(const_cast<QQuickItem*>(item)); list && IndexOfRow(*list, *row) < 0) {
+    return name + " lies in a row that \"" + list->objectName().toStdString() + "\" has put aside";
+  }
   const QRectF ring = item->boundingRect().adjusted(-7, -7, 7, 7);
   for (const QQuickItem* outer = item; outer; outer = outer->parentItem()) {
     if (outer->opacity() < 0.5) return name + " is faded out";

@@ -49,6 +49,9 @@ class OffscreenWindow final : public Lifetime {
   std::string Focused();
   // A property of the control that the keyboard is on, or "" when it is on none.
   std::string FocusedProperty(const char* property);
+  // The index of the row of a list that holds the control that the keyboard is on: -1 when it lies in no list, or in a
+  // row that the list has put aside as it scrolled.
+  int FocusedRow();
   // Why the control that the keyboard is on does not show it, whole, unhidden and plain to see: "" when it does.
   std::string FocusRingProblem();
   // From a picture of the window, the least contrast between the focus ring and what lies beside it on each side of

@@ -104,6 +104,19 @@ int IndexOf(QQuickItem& list, const QQuickItem& row) {
   return index;
 }
 
+// Whether the list shows the item that its content holds: its header, its footer, or the row at the item's place. A row
+// that the list has put aside as it scrolled, to be used again or deleted, keeps the place where it was last shown.
+bool IsShown(QQuickItem& list, const QQuickItem& item) {
+  if (&item == list.property("headerItem").value<QQuickItem*>() ||
+      &item == list.property("footerItem").value<QQuickItem*>()) {
+    return true;
+  }
+  const int index = IndexOf(list, item);
+  QQuickItem* row = nullptr;
+  if (index >= 0) QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+  return row == &item;
+}
+
 // Brings the list's row into view, made if it was not, and gives it the focus. False when it cannot take it.
 bool FocusRow(QQuickItem& list, int index) {
   QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, kContain));
@@ -201,7 +214,10 @@ void KeyboardFocus::Collect(QQuickItem& item, Reach& reach) const {
   if (IsFlickable(item)) reach.scrollables.append(&item);
   QList<QQuickItem*> children = item.childItems();
   if (IsContentOfAView(item)) {
-    // A list makes and reuses its rows in any order: they are reached in the order in which they lie.
+    // A list makes and reuses its rows in any order: those it shows are reached in the order in which they lie.
+    if (QQuickItem* view = item.parentItem(); IsList(*view)) {
+      children.removeIf([view](const QQuickItem* child) { return !IsShown(*view, *child); });
+    }
     std::ranges::stable_sort(children, {}, [](const QQuickItem* child) { return std::pair(child->y(), child->x()); });
   } else {
     // The control with the focus is raised above its neighbours for its ring, and keeps its place.
