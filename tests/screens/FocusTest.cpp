@@ -25,6 +25,8 @@ using testing::ElementsAre;
 
 class FocusTest : public UiTest {
  protected:
+  static constexpr char kEmail[] = "ada@example.org";
+
   // Return, and the time for the next screen to come up.
   void Enter() {
     ui->Press(Key::Enter);
@@ -89,6 +91,44 @@ class FocusTest : public UiTest {
     ASSERT_EQ(ui->Focused(), "closeWelcome");
     Enter();
     ASSERT_EQ(ui->Focused(), "startButton");
+  }
+
+  // What is typed into a form, and the field that its check finds at fault.
+  struct Refusal {
+    std::string name, email, password, atFault;
+  };
+
+  // Types into each of the form's fields that it has, by Tab, presses its button, and closes the alert by Return:
+  // the cursor is then in the field at fault. `confirm` answers what comes up before the check, if anything does.
+  void ExpectRefusals(const std::string& form, const std::vector<Refusal>& refusals,
+                      const std::function<void()>& confirm = {}) {
+    for (const Refusal& refusal : refusals) {
+      SCOPED_TRACE(form + " finds " + refusal.atFault + " at fault");
+      for (const auto& [field, text] :
+           {std::pair{"name", refusal.name}, {"email", refusal.email}, {"password", refusal.password}}) {
+        if (!ui->IsVisible(form + "/" + field)) continue;
+        TabTo(field);
+        ui->Write(text);
+      }
+      TabTo("submit");
+      Enter();
+      if (confirm) confirm();
+      ASSERT_TRUE(ui->IsVisible("alertMessage"));
+      ASSERT_EQ(ui->Focused(), "alertPositive");
+      Enter();
+      ASSERT_FALSE(ui->IsVisible("alertMessage"));
+      EXPECT_EQ(ui->Focused(), refusal.atFault);
+      EXPECT_EQ(ui->FocusRingProblem(), "");
+    }
+  }
+
+  // From the start by Return alone, to "You're all set".
+  void ReachSignUpByKeys() {
+    TezGame::Instance().model.didShowLocalRemindersPopup = true;
+    Launch(*this);
+    Enter();
+    while (ui->IsVisible("questionnaire")) Enter();
+    ASSERT_EQ(ui->Focused(), "email");
   }
 
   double PageScroll() { return std::stod(ui->Property("page", "contentY")); }
@@ -541,6 +581,99 @@ TEST_F(FocusTest, EveryQuestionOpensOnTheFirstAnswerHoweverTheRingWentBefore) {
     Enter();
     RunFor(1);
     ASSERT_EQ(ui->Focused(), "gameListItem");
+  }
+}
+
+// Wherever the player pressed a form's button from, once they have read what its check found wrong, the cursor is in
+// the field at fault: on the forms of the first run and on those of the menu's account screens.
+TEST_F(FocusTest, AFormsCheckPutsTheCursorInTheFieldAtFault) {
+  ReachSignUpByKeys();
+  Enter();
+  ASSERT_EQ(ui->Focused(), "name");
+  ExpectRefusals("registerPanel", {{"", kEmail, "secret", "name"},
+                                   {"Ada", kEmail, "", "password"},
+                                   {"Ada", "", "secret", "email"},
+                                   {"Ada", "nonsense", "secret", "email"}});
+  Press(Key::Escape);
+  TabTo("logIn");
+  Enter();
+  ExpectRefusals("loginPanel",
+                 {{"", "", "secret", "email"}, {"", kEmail, "", "password"}, {"", "nonsense", "secret", "email"}});
+  TabTo("forgot");
+  Enter();
+  ExpectRefusals("passwordResetPanel", {{"", "", "", "email"}, {"", "nonsense", "", "email"}});
+  Press(Key::Escape);
+  Press(Key::Escape);
+
+  TabTo("later");
+  Enter();
+  Settle();
+  RunFor(1);
+  ASSERT_EQ(ui->Focused(), "closeWelcome");
+  Enter();
+  TabTo("showSettings");
+  Enter();
+  TabTo("settingsSignUpButton");
+  Enter();
+  ExpectRefusals("registerPanel", {{"", kEmail, "secret", "name"},
+                                   {"Bob", "", "", "email"},
+                                   {"Bob", "nonsense", "", "password"},
+                                   {"Bob", "nonsense", "secret", "email"}});
+  Press(Key::Escape);
+  TabTo("settingsLogInButton");
+  Enter();
+  // The warning that the progress will be overwritten comes first.
+  ExpectRefusals("loginPanel", {{"", "", "secret", "email"}, {"", kEmail, "", "password"}}, [this] {
+    ASSERT_EQ(ui->Focused(), "alertNegative");
+    Press(Key::Backtab);
+    ASSERT_EQ(ui->Focused(), "alertPositive");
+    Enter();
+  });
+}
+
+// Back from a form of the first run, the focus is on the button that opened it, and Tab goes on from there.
+TEST_F(FocusTest, BackFromAFormTheFocusIsOnTheButtonThatOpenedIt) {
+  ReachSignUpByKeys();
+  Enter();
+  ASSERT_EQ(ui->Focused(), "name");
+  Press(Key::Escape);
+  EXPECT_EQ(ui->Focused(), "email");
+  Press(Key::Tab);
+  EXPECT_EQ(ui->Focused(), "later");
+  Press(Key::Backtab);
+  EXPECT_EQ(ui->Focused(), "email");
+
+  TabTo("logIn");
+  Enter();
+  ASSERT_EQ(ui->Focused(), "email");
+  TabTo("forgot");
+  Enter();
+  ASSERT_TRUE(ui->IsVisible("passwordResetPanel"));
+  Press(Key::Escape);
+  ASSERT_TRUE(ui->IsVisible("loginPanel"));
+  EXPECT_EQ(ui->Focused(), "forgot");
+  EXPECT_EQ(ui->FocusRingProblem(), "");
+  Press(Key::Escape);
+  EXPECT_EQ(ui->Focused(), "logIn");
+}
+
+// The colour-word puzzle opens on its first control, after its help the first time and at once after that.
+TEST_F(FocusTest, TheColourWordPuzzleOpensOnItsFirstControl) {
+  ReachMenuByKeys();
+  for (int open = 0; open < 2; ++open) {
+    SCOPED_TRACE(open ? "again" : "the first time");
+    TabTo("playColourWord");
+    Enter();
+    while (ui->IsVisible("colourWordHelp")) Enter();
+    RunFor(1);
+    ASSERT_TRUE(ui->IsVisible("colourWordPanel"));
+    EXPECT_EQ(ui->Focused(), "closeColourWord");
+    EXPECT_EQ(ui->FocusRingProblem(), "");
+    EXPECT_THAT(TabCycle(), ElementsAre("showColourWordHelp", "resetPuzzle", "closeColourWord"));
+    Press(Key::Escape);
+    RunFor(1);
+    EXPECT_FALSE(ui->IsVisible("colourWordPanel"));
+    EXPECT_EQ(ui->Focused(), "playColourWord");
   }
 }
 

@@ -48,6 +48,9 @@ void Collect(QQuickItem& scope, const QStringList& path, QList<QQuickItem*>& fou
   }
 }
 
+// The item's own rectangle: a field's bounding rectangle is that of its text.
+QRectF OwnRect(const QQuickItem& item) { return {QPointF(), item.size()}; }
+
 QPointF CentreOf(const QQuickItem& item) { return item.mapToScene(item.boundingRect().center()); }
 
 // The list that holds the item in one of its rows, and that row, or nulls.
@@ -208,6 +211,10 @@ void OffscreenWindow::Scroll(std::string_view name, int notches) {
 
 void OffscreenWindow::Type(std::string_view name, std::string_view text) {
   Click(name);
+  Write(text);
+}
+
+void OffscreenWindow::Write(std::string_view text) {
   Window& window = Window::Instance();
   QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(&window, Qt::Key_Delete);
@@ -295,7 +302,7 @@ std::string OffscreenWindow::FocusRingProblem() {
   if (const auto [list, row] = ListAndRowOf(const_cast<QQuickItem*>(item)); list && IndexOfRow(*list, *row) < 0) {
     return name + " lies in a row that \"" + list->objectName().toStdString() + "\" has put aside";
   }
-  const QRectF ring = item->boundingRect().adjusted(-7, -7, 7, 7);
+  const QRectF ring = OwnRect(*item).adjusted(-7, -7, 7, 7);
   for (const QQuickItem* outer = item; outer; outer = outer->parentItem()) {
     if (outer->opacity() < 0.5) return name + " is faded out";
     if (outer != item && outer->clip() && !outer->boundingRect().contains(outer->mapRectFromItem(item, ring))) {
@@ -314,7 +321,7 @@ double OffscreenWindow::FocusRingContrast() {
   if (!item || !item->activeFocusOnTab()) return 0;
   const QImage picture = Window::Instance().grabWindow();
   const double ratio = picture.devicePixelRatio();
-  const QRectF box = item->mapRectToScene(item->boundingRect());
+  const QRectF box = item->mapRectToScene(OwnRect(*item));
   // Window pixels in a canvas unit.
   const double unit = item->mapToScene(QPointF(1, 0)).x() - item->mapToScene(QPointF(0, 0)).x();
   double least = std::numeric_limits<double>::infinity();

@@ -32,6 +32,8 @@ class OffscreenWindow final : public Lifetime {
   void Scroll(std::string_view name, int notches);
   // Clicks the field and replaces its text.
   void Type(std::string_view name, std::string_view text);
+  // Replaces the text of the field that has the focus, by keys alone.
+  void Write(std::string_view text);
   void Press(Key key);
   // Presses the key and keeps it down: `repeated` for the presses that a held key repeats.
   void Hold(Key key, bool repeated = false);

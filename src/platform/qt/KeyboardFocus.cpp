@@ -60,7 +60,8 @@ void ScrollTo(QQuickItem& view, double contentY) {
 
 // Where the item lies in the content of the view, in the coordinates of contentY.
 QRectF PlaceIn(const QQuickItem& view, const QQuickItem& item) {
-  return ContentOf(view)->mapRectFromItem(&item, item.boundingRect());
+  // Not the bounding rectangle, which for a field is that of its text.
+  return ContentOf(view)->mapRectFromItem(&item, QRectF(QPointF(), item.size()));
 }
 
 bool IsWhollyInView(const QQuickItem& view, const QQuickItem& item) {
@@ -272,7 +273,11 @@ void KeyboardFocus::Settle() {
     for (auto last = screen.focused.rbegin(); screen.returnedTo && last != screen.focused.rend() && !focus; ++last) {
       if (reach.stops.contains(last->data())) focus = *last;
     }
-    if (focus) screen.returnedTo = false;
+    // Back on the control that opened the screen above, the focus is where the player took it: Tab goes on from there.
+    if (focus) {
+      screen.returnedTo = false;
+      screen.placed = nullptr;
+    }
     if (!focus) {
       const auto main = std::ranges::find_if(
           reach.stops, [](const QQuickItem* stop) { return stop->property("mainAction").toBool(); });
