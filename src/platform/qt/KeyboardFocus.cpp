@@ -273,11 +273,7 @@ void KeyboardFocus::Settle() {
     for (auto last = screen.focused.rbegin(); screen.returnedTo && last != screen.focused.rend() && !focus; ++last) {
       if (reach.stops.contains(last->data())) focus = *last;
     }
-    // Back on the control that opened the screen above, the focus is where the player took it: Tab goes on from there.
-    if (focus) {
-      screen.returnedTo = false;
-      screen.placed = nullptr;
-    }
+    if (focus) screen.returnedTo = false;
     if (!focus) {
       const auto main = std::ranges::find_if(
           reach.stops, [](const QQuickItem* stop) { return stop->property("mainAction").toBool(); });
@@ -326,6 +322,10 @@ void KeyboardFocus::Tab(bool backwards) {
     break;
   }
   FocusOn(*reach.stops[next], backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+void KeyboardFocus::TakePlace() {
+  if (QPointer<QQuickItem>* placed = Placed(*Collect().screen)) *placed = nullptr;
 }
 
 bool KeyboardFocus::Navigate(const QKeyEvent& event) {

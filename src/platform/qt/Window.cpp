@@ -291,6 +291,7 @@ void Window::keyPressEvent(QKeyEvent* event) {
     // A Tab that has just brought the focus onto the screen goes no further.
     if (wasOnAControl || !keyboard->IsOnAStop()) keyboard->Tab(backwards);
   } else if (keyboard->IsOnAStop()) {
+    keyboard->TakePlace();
     QQuickWindow::keyPressEvent(event);
     if (!event->isAccepted()) keyboard->Navigate(*event);
   } else if (AcknowledgesAlert(*event)) {
