@@ -456,6 +456,25 @@ TEST_F(FocusTest, TabAndShiftTabGoFromGraphToGraphInViewWhicheverWayTheyGo) {
     }
   }
   EXPECT_GT(presses, 600);
+
+  // Into the list from beyond either end, wherever it lies scrolled: Shift+Tab from the tab bar reaches the last graph
+  // with the list at its top, and Tab from "showScores" the first with the list at its end.
+  while (at > -1) ASSERT_NO_FATAL_FAILURE(press(true));
+  const std::vector<std::string> around = {"showQuotients", "statisticsTabButton", "gamesTabButton", "mainTabButton"};
+  for (const std::string& stop : around) {
+    Press(Key::Backtab);
+    ASSERT_EQ(ui->Focused(), stop);
+  }
+  at = graphs;
+  ASSERT_NO_FATAL_FAILURE(press(true));
+  for (auto stop = around.rbegin(); stop != around.rend(); ++stop) {
+    Press(Key::Tab);
+    ASSERT_EQ(ui->Focused(), *stop);
+  }
+  at = -2;
+  ASSERT_NO_FATAL_FAILURE(press(false));
+  ASSERT_NO_FATAL_FAILURE(press(false));
+  ASSERT_NO_FATAL_FAILURE(press(false));
 }
 
 // Where the games list has a game that asks every question by buttons, below the fold.

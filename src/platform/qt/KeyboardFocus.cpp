@@ -118,14 +118,27 @@ bool IsShown(QQuickItem& list, const QQuickItem& item) {
   return row == &item;
 }
 
-// Brings the list's row into view, made if it was not, and gives it the focus. False when it cannot take it.
-bool FocusRow(QQuickItem& list, int index) {
+// The last control that the item holds, in the order of the tree, or null.
+QQuickItem* LastStopIn(QQuickItem& item) {
+  const QList<QQuickItem*> children = item.childItems();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (!(*child)->isVisible() || !(*child)->isEnabled()) continue;
+    if (QQuickItem* last = LastStopIn(**child)) return last;
+    if ((*child)->activeFocusOnTab()) return *child;
+  }
+  return nullptr;
+}
+
+// Brings the list's row into view, made if it was not, and gives it the focus, or, reached backwards, its last control.
+// False when it cannot take it.
+bool FocusRow(QQuickItem& list, int index, bool backwards = false) {
   QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, kContain));
   QMetaObject::invokeMethod(&list, "forceLayout");
   QQuickItem* row = nullptr;
   QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
   if (!row || !row->activeFocusOnTab()) return false;
-  FocusOn(*row, Qt::TabFocusReason);
+  QQuickItem* last = backwards ? LastStopIn(*row) : nullptr;
+  FocusOn(last ? *last : *row, backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
   return true;
 }
 
@@ -316,8 +329,17 @@ void KeyboardFocus::Tab(bool backwards) {
       const int index = IndexOf(*outer, *row) + (backwards ? 0 : 1);
       // Backwards, from a row's own control to the row itself.
       if (backwards && row != focused && row->activeFocusOnTab()) return FocusOn(*row, Qt::BacktabFocusReason);
-      if (backwards && index > 0 && FocusRow(*outer, index - 1)) return;
+      if (backwards && index > 0 && FocusRow(*outer, index - 1, true)) return;
       if (!backwards && index < outer->property("count").toInt() && FocusRow(*outer, index)) return;
+    }
+    break;
+  }
+  // Into a list from beyond it, at its first row or, backwards, its last, which may not have been made yet.
+  for (QQuickItem* outer = reach.stops[next]->parentItem(); outer; outer = outer->parentItem()) {
+    if (!IsList(*outer)) continue;
+    const int rows = outer->property("count").toInt();
+    if ((current < 0 || !Holds(*outer, focused)) && rows > 0 && FocusRow(*outer, backwards ? rows - 1 : 0, backwards)) {
+      return;
     }
     break;
   }
