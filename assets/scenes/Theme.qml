@@ -26,7 +26,9 @@ QtObject {
     readonly property color accent: reflex
     readonly property color good: adaptability
     readonly property color bad: reflex
-    readonly property color focus: precision
+    // The keyboard's focus ring, in no colour of the game's: a dark band with a white one on either side.
+    readonly property color focus: "#1d2130"
+    readonly property color focusHalo: "#ffffff"
     // The way into today's training.
     readonly property color gold: "#eebb00"
     readonly property color goldText: "#3d3413"

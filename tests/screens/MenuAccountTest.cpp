@@ -52,6 +52,14 @@ TEST_F(MenuAccountTest, LoggingInWarnsFirstAndRestartsTheMenu) {
   Submit("loginPanel", "", kEmail, kPassword);
   EXPECT_THAT(ui->Text("alertMessage"), HasSubstr("overwritten"));
   Shot("account-warning");
+  // It opens on the safe button, so that a second Return keeps the progress.
+  EXPECT_EQ(ui->Focused(), "alertNegative");
+  RunFor(0.4);
+  ui->Press(OffscreenWindow::Key::Enter);
+  Settle();
+  EXPECT_FALSE(ui->IsVisible("alertMessage"));
+  EXPECT_TRUE(TezUser::Instance().IsAnonymous());
+  Submit("loginPanel", "", kEmail, kPassword);
   Click("alertNegative");
   Settle();
   EXPECT_TRUE(TezUser::Instance().IsAnonymous());

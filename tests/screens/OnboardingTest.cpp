@@ -1,6 +1,11 @@
+#include <httplib.h>
+
+#include <atomic>
 #include <thread>
 
 #include "AccountScreenTest.h"
+#include "core/DateText.h"
+#include "data/database/DBScore.h"
 #include "data/models/TezGame.h"
 #include "platform/device/Notifications.h"
 #include "platform/ui/Application.h"
@@ -68,6 +73,77 @@ TEST_F(OnboardingTest, StartUpRoutesByTheStoredSignIn) {
   Relaunch();
   Launch(*this);
   EXPECT_EQ(Scene(), "TezOnboarding");
+}
+
+// The server, behind a door that can refuse everyone for a while, as it does when another host at the player's
+// address has used up the attempts.
+class Throttled {
+ public:
+  explicit Throttled(const std::string& serverUrl) : server(serverUrl) {
+    door.routes->Post("/v1/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+      if (refusing) {
+        response.status = 429;
+        return response.set_content(
+            R"({"status": 429, "reason_code": 41003, "status_message": "too many attempts", "retry_after": 600})",
+            "application/json");
+      }
+      httplib::Headers headers;
+      for (const char* name : {"Authorization", "X-App-Secret"}) {
+        if (request.has_header(name)) headers.emplace(name, request.get_header_value(name));
+      }
+      const httplib::Result answer = server.Post(request.path, headers, request.body, "application/json");
+      if (!answer) return void(response.status = 502);
+      response.status = answer->status;
+      response.set_content(answer->body, "application/json");
+    });
+    door.Start();
+  }
+
+  std::atomic<bool> refusing = false;
+  std::string Url() const { return door.url; }
+
+ private:
+  httplib::Client server;
+  WebServer door;
+};
+
+TEST_F(OnboardingTest, AStartRefusedForAWhileKeepsThePlayerAndTheirProgress) {
+  ServerProcess server(scratch.path / "server");
+  ASSERT_TRUE(server.Start()) << server.Log();
+  Throttled throttled(server.url);
+  Global<SiteSettings>().serverUrl = throttled.Url();
+  ReachMainMenu(*this);
+  const std::string player = TezUser::Instance().model.profileId;
+  DBScore{TezGameType::Game001, 1, 500, UtcNow()}.Insert();
+
+  Relaunch();
+  Global<SiteSettings>().serverUrl = throttled.Url();
+  throttled.refusing = true;
+  Launch(*this);
+  Settle();
+  Step();
+  EXPECT_EQ(Scene(), "TezRoot");
+  EXPECT_FALSE(AuthManager::Instance()->IsAuthenticated());
+  EXPECT_EQ(TezUser::Instance().model.profileId, player);
+  EXPECT_TRUE(DBScore::HasBeenPlayed(TezGameType::Game001));
+
+  // The account screens meanwhile say how long to wait.
+  if (RunUntil([this] { return ui->IsVisible("welcomePanel"); }, 2)) PressBack();
+  Click("showSettings");
+  Click("settingsSignUpButton");
+  Submit("registerPanel", "Ada", kEmail, kPassword);
+  ExpectAlert("popup/message/tryagainin/other", {{"MINUTES", "10"}});
+  EXPECT_TRUE(TezUser::Instance().IsAnonymous());
+
+  // The first sync after the wait signs in to the same account.
+  throttled.refusing = false;
+  engine->SetBackground(true);
+  Settle();
+  engine->SetBackground(false);
+  Step();
+  EXPECT_TRUE(AuthManager::Instance()->IsAuthenticated());
+  EXPECT_EQ(TezUser::Instance().model.profileId, player);
+  EXPECT_TRUE(DBScore::HasBeenPlayed(TezGameType::Game001));
 }
 
 TEST_F(OnboardingTest, SignUpStoresTheAnswersAsLastChanged) {

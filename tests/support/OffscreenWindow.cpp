@@ -5,7 +5,11 @@
 #include <QJSValue>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/qt/WidgetState.h"
 #include "platform/qt/Window.h"
@@ -44,7 +48,34 @@ void Collect(QQuickItem& scope, const QStringList& path, QList<QQuickItem*>& fou
   }
 }
 
+// The item's own rectangle: a field's bounding rectangle is that of its text.
+QRectF OwnRect(const QQuickItem& item) { return {QPointF(), item.size()}; }
+
 QPointF CentreOf(const QQuickItem& item) { return item.mapToScene(item.boundingRect().center()); }
+
+// The list that holds the item in one of its rows, and that row, or nulls.
+std::pair<QQuickItem*, QQuickItem*> ListAndRowOf(QQuickItem* item) {
+  for (; item && item->parentItem(); item = item->parentItem()) {
+    QQuickItem* list = item->parentItem()->parentItem();
+    if (list && list->inherits("QQuickListView") &&
+        list->property("contentItem").value<QQuickItem*>() == item->parentItem()) {
+      return {list, item};
+    }
+  }
+  return {nullptr, nullptr};
+}
+
+// The index of the row in its list, or -1 where the list shows another row there, or none: a row that the list has put
+// aside, to be used again or deleted, keeps its place among the rows that it shows.
+int IndexOfRow(QQuickItem& list, QQuickItem& row) {
+  const QPointF middle = row.mapToItem(list.property("contentItem").value<QQuickItem*>(), row.boundingRect().center());
+  int index = -1;
+  QMetaObject::invokeMethod(&list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, middle.x()),
+                            Q_ARG(qreal, middle.y()));
+  QQuickItem* shown = nullptr;
+  if (index >= 0) QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, index));
+  return shown == &row ? index : -1;
+}
 
 QList<QQuickItem*> FindAll(std::string_view name) {
   QList<QQuickItem*> found;
@@ -102,6 +133,17 @@ QPoint ToWindow(Vec2 worldPoint) {
   const WorldItem& world = Window::Instance().World();
   return world.mapToScene(world.Camera().map(QPointF(worldPoint.x, worldPoint.y))).toPoint();
 }
+
+// The relative luminance of a colour on the screen, as contrast ratios are reckoned.
+double Luminance(QRgb pixel) {
+  const auto linear = [](int channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+double Contrast(double one, double other) { return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05); }
 
 }  // namespace
 
@@ -169,6 +211,10 @@ void OffscreenWindow::Scroll(std::string_view name, int notches) {
 
 void OffscreenWindow::Type(std::string_view name, std::string_view text) {
   Click(name);
+  Write(text);
+}
+
+void OffscreenWindow::Write(std::string_view text) {
   Window& window = Window::Instance();
   QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(&window, Qt::Key_Delete);
@@ -177,12 +223,25 @@ void OffscreenWindow::Type(std::string_view name, std::string_view text) {
   }
 }
 
-void OffscreenWindow::Press(Key key) {
-  constexpr Qt::Key kCodes[] = {Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Return, Qt::Key_Space,
-                                Qt::Key_Escape, Qt::Key_F12,      Qt::Key_Up,     Qt::Key_Down,
-                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,   Qt::Key_End};
-  QTest::keyClick(&Window::Instance(), kCodes[static_cast<int>(key)]);
+namespace {
+
+Qt::Key CodeOf(OffscreenWindow::Key key) {
+  constexpr Qt::Key kCodes[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space,  Qt::Key_Escape,
+                                Qt::Key_F12,  Qt::Key_Up,      Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown,
+                                Qt::Key_Home, Qt::Key_End,     Qt::Key_Left,   Qt::Key_Right};
+  return kCodes[static_cast<int>(key)];
 }
+
+}  // namespace
+
+void OffscreenWindow::Press(Key key) { QTest::keyClick(&Window::Instance(), CodeOf(key)); }
+
+void OffscreenWindow::Hold(Key key, bool repeated) {
+  QKeyEvent press(QEvent::KeyPress, CodeOf(key), Qt::NoModifier, {}, repeated);
+  QCoreApplication::sendEvent(&Window::Instance(), &press);
+}
+
+void OffscreenWindow::Release(Key key) { QTest::keyRelease(&Window::Instance(), CodeOf(key)); }
 
 void OffscreenWindow::FinishRowsAhead() {
   if (finishesRowsAhead) Window::Instance().FinishRowsAhead();
@@ -226,6 +285,12 @@ std::string OffscreenWindow::FocusedProperty(const char* property) {
   return item && item->activeFocusOnTab() ? item->property(property).toString().toStdString() : "";
 }
 
+int OffscreenWindow::FocusedRow() {
+  Render();
+  const auto [list, row] = ListAndRowOf(Window::Instance().activeFocusItem());
+  return list ? IndexOfRow(*list, *row) : -1;
+}
+
 std::string OffscreenWindow::FocusRingProblem() {
   Render();
   const QQuickItem* item = Window::Instance().activeFocusItem();
@@ -234,14 +299,58 @@ std::string OffscreenWindow::FocusRingProblem() {
   // A Pressable's ring lies 7 units around it; a field shows the focus in its frame.
   const bool isField = item->inherits("QQuickTextInput");
   if (!isField && !item->property("visualFocus").toBool()) return name + " draws no ring";
-  const QRectF ring = item->boundingRect().adjusted(-7, -7, 7, 7);
+  if (const auto [list, row] = ListAndRowOf(const_cast<QQuickItem*>(item)); list && IndexOfRow(*list, *row) < 0) {
+    return name + " lies in a row that \"" + list->objectName().toStdString() + "\" has put aside";
+  }
+  const QRectF ring = OwnRect(*item).adjusted(-7, -7, 7, 7);
   for (const QQuickItem* outer = item; outer; outer = outer->parentItem()) {
     if (outer->opacity() < 0.5) return name + " is faded out";
     if (outer != item && outer->clip() && !outer->boundingRect().contains(outer->mapRectFromItem(item, ring))) {
       return name + " has its ring cut by \"" + outer->objectName().toStdString() + "\"";
     }
   }
+  if (const double contrast = FocusRingContrast(); contrast < 3) {
+    return name + " has a ring of only " + std::to_string(contrast) + ":1 against what lies beside it";
+  }
   return "";
+}
+
+double OffscreenWindow::FocusRingContrast() {
+  Render();
+  const QQuickItem* item = Window::Instance().activeFocusItem();
+  if (!item || !item->activeFocusOnTab()) return 0;
+  const QImage picture = Window::Instance().grabWindow();
+  const double ratio = picture.devicePixelRatio();
+  const QRectF box = item->mapRectToScene(OwnRect(*item));
+  // Window pixels in a canvas unit.
+  const double unit = item->mapToScene(QPointF(1, 0)).x() - item->mapToScene(QPointF(0, 0)).x();
+  double least = std::numeric_limits<double>::infinity();
+  // Across the middle of each side, from outside the ring into the control.
+  for (const auto& [middle, outward] : {std::pair(QPointF(box.center().x(), box.top()), QPointF(0, -1)),
+                                        {QPointF(box.center().x(), box.bottom()), QPointF(0, 1)},
+                                        {QPointF(box.left(), box.center().y()), QPointF(-1, 0)},
+                                        {QPointF(box.right(), box.center().y()), QPointF(1, 0)}}) {
+    const auto at = [&](double units) -> std::optional<double> {
+      const QPoint pixel = ((middle + outward * units * unit) * ratio).toPoint();
+      if (!picture.rect().contains(pixel)) return std::nullopt;
+      return Luminance(picture.pixel(pixel));
+    };
+    const std::optional<double> outside = at(9);
+    const std::optional<double> inside = at(-3);
+    if (!outside || !inside) continue;
+    double darkest = 1;
+    double lightest = 0;
+    for (double units = 0.5; units <= 6.5; units += 0.25 / unit) {
+      const std::optional<double> tone = at(units);
+      if (!tone) continue;
+      darkest = std::min(darkest, *tone);
+      lightest = std::max(lightest, *tone);
+    }
+    for (const double beside : {*outside, *inside}) {
+      least = std::min(least, std::max(Contrast(darkest, beside), Contrast(lightest, beside)));
+    }
+  }
+  return std::isinf(least) ? 0 : least;
 }
 
 std::vector<std::string> OffscreenWindow::UnboundControls() {

@@ -18,7 +18,7 @@ namespace tez {
 // several from top to bottom. Asking for one that is not there throws.
 class OffscreenWindow final : public Lifetime {
  public:
-  enum class Key { Tab, Backtab, Enter, Space, Escape, F12, Up, Down, PageUp, PageDown, Home, End };
+  enum class Key { Tab, Backtab, Enter, Space, Escape, F12, Up, Down, PageUp, PageDown, Home, End, Left, Right };
 
   OffscreenWindow();
   ~OffscreenWindow();
@@ -32,7 +32,12 @@ class OffscreenWindow final : public Lifetime {
   void Scroll(std::string_view name, int notches);
   // Clicks the field and replaces its text.
   void Type(std::string_view name, std::string_view text);
+  // Replaces the text of the field that has the focus, by keys alone.
+  void Write(std::string_view text);
   void Press(Key key);
+  // Presses the key and keeps it down: `repeated` for the presses that a held key repeats.
+  void Hold(Key key, bool repeated = false);
+  void Release(Key key);
 
   int Count(std::string_view name);
   bool IsVisible(std::string_view name) { return Count(name) > 0; }
@@ -46,8 +51,15 @@ class OffscreenWindow final : public Lifetime {
   std::string Focused();
   // A property of the control that the keyboard is on, or "" when it is on none.
   std::string FocusedProperty(const char* property);
-  // Why the control that the keyboard is on does not show it, whole and unhidden: "" when it does.
+  // The index of the row of a list that holds the control that the keyboard is on: -1 when it lies in no list, or in a
+  // row that the list has put aside as it scrolled.
+  int FocusedRow();
+  // Why the control that the keyboard is on does not show it, whole, unhidden and plain to see: "" when it does.
   std::string FocusRingProblem();
+  // From a picture of the window, the least contrast between the focus ring and what lies beside it on each side of
+  // the control: the ground outside the ring and the control's own edge within. Of a ring of two tones, the one that
+  // stands out the more from each counts. 0 when the focus is on no control, or the control lies out of the window.
+  double FocusRingContrast();
   // The loaded controls, visible or not, that have no action or one that nothing is bound to.
   std::vector<std::string> UnboundControls();
   // The visible texts that are cut short, spill out of their place, or had to shrink by more than a quarter.

@@ -102,6 +102,8 @@ TEST_F(SceneViewTest, AnAlertKeepsPointerKeyboardAndBackKeyToItself) {
   ask();
   ask();
   Shot("alert");
+  // Past the first moments, in which an alert that came up by itself passes over the keys.
+  RunFor(0.4);
   Click("close");
   // Return takes the positive button, which has the focus; Tab moves to the negative one.
   ui->Press(Key::Enter);

@@ -5,8 +5,11 @@ Item {
     id: panel
 
     property bool solved
+    // A screen of its own for the keyboard, which opens on its first control.
+    readonly property bool modal: true
 
     objectName: "colourWordPanel"
+    onVisibleChanged: App.offerFocus()
 
     // The board slides away under the header.
     Rectangle { anchors.fill: header; color: Theme.ground }

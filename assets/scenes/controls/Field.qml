@@ -9,6 +9,9 @@ T.TextField {
     property string sprite
     property string actionName
     property bool secret: false
+    readonly property bool visualFocus: activeFocus
+    // Above its neighbours while it has the focus, so that none of them covers its ring.
+    z: visualFocus ? 1 : 0
 
     implicitWidth: 576
     implicitHeight: Theme.controlHeight
@@ -29,8 +32,8 @@ T.TextField {
     onVisibleChanged: if (!visible) focus = false
 
     background: Card {
-        borderColor: control.activeFocus ? Theme.focus : control.hovered ? Theme.faint : Theme.line
-        borderWidth: control.activeFocus ? 3 : 2
+        borderColor: control.hovered ? Theme.faint : Theme.line
+        borderWidth: 2
 
         Icon {
             x: 26
@@ -47,5 +50,6 @@ T.TextField {
             text: control.placeholderText
             color: Theme.softText
         }
+        FocusRing { shown: control.visualFocus; radius: parent.radius }
     }
 }

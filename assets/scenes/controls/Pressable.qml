@@ -48,6 +48,8 @@ Item {
     }
 
     activeFocusOnTab: (focusPolicy & Qt.TabFocus) !== 0
+    // Above its neighbours while it has the focus, so that none of them covers its ring.
+    z: visualFocus ? 1 : 0
     onPressed: if (instant) trigger()
     onClicked: if (!instant) trigger()
 

@@ -10,6 +10,8 @@ Item {
     readonly property bool visualFocus: activeFocus
 
     activeFocusOnTab: true
+    // Above its neighbours while it has the focus, so that none of them covers its ring.
+    z: visualFocus ? 1 : 0
 
     Card { id: face; anchors.fill: parent }
     FocusRing { z: 1; shown: card.visualFocus; radius: card.radius }

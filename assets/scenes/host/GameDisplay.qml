@@ -14,6 +14,13 @@ Item {
     // Where a line may go beneath the question dots, clear of their marks and of the instruction.
     readonly property real underDots: dots.y + dots.height + 4
 
+    // The arrows move among the answers in reading order.
+    function moveAnswer(from: int, step: int) {
+        const to = from + step
+        if (to >= 0 && to < answers.count)
+            buttons.itemAt(to).forceActiveFocus(Qt.TabFocusReason)
+    }
+
     component Counter: Column {
         property alias term: caption.term
         property alias valueName: value.objectName
@@ -26,16 +33,6 @@ Item {
 
     objectName: "gameDisplay"
 
-    IconButton {
-        objectName: "pause"
-        x: display.edge
-        y: display.barTop
-        width: 68
-        height: 68
-        sprite: "icon_pause"
-        term: "training/pause/title"
-        actionName: "pause"
-    }
     Row {
         id: dots
 
@@ -141,6 +138,8 @@ Item {
         }
 
         objectName: "answers"
+        // Each question opens on its first answer for a player on the keyboard, wherever the focus was before.
+        onOpenChanged: if (open && count > 0 && App.keyboardInUse) buttons.itemAt(0).forceActiveFocus(Qt.OtherFocusReason)
         anchors { bottom: parent.bottom; bottomMargin: 16 }
         x: display.edge
         width: parent.width - 2 * display.edge
@@ -163,8 +162,23 @@ Item {
                 y: Math.floor(index / answers.columns) * (height + answers.gap)
                 width: (answers.width + answers.gap) / answers.columns - answers.gap
                 height: Math.min(170, (answers.height + answers.gap) / answers.rows - answers.gap)
+                Keys.onLeftPressed: display.moveAnswer(index, -1)
+                Keys.onUpPressed: display.moveAnswer(index, -answers.columns)
+                Keys.onRightPressed: display.moveAnswer(index, 1)
+                Keys.onDownPressed: display.moveAnswer(index, answers.columns)
             }
         }
         MouseArea { anchors.fill: parent; visible: !answers.open && answers.count > 0; hoverEnabled: true }
+    }
+    // After the answers, where Tab reaches it last.
+    IconButton {
+        objectName: "pause"
+        x: display.edge
+        y: display.barTop
+        width: 68
+        height: 68
+        sprite: "icon_pause"
+        term: "training/pause/title"
+        actionName: "pause"
     }
 }

@@ -18,6 +18,9 @@ void AlertDialog::Refresh() const {
   positive.SetCaption(alert->positive.caption);
   negative.SetVisible(alert->negative.has_value());
   if (alert->negative) negative.SetCaption(alert->negative->caption);
+  const bool safeFirst = alert->destructive && alert->negative;
+  positive.Set("mainAction", !safeFirst);
+  negative.Set("mainAction", safeFirst);
 }
 
 }  // namespace tez

@@ -60,7 +60,8 @@ void ScrollTo(QQuickItem& view, double contentY) {
 
 // Where the item lies in the content of the view, in the coordinates of contentY.
 QRectF PlaceIn(const QQuickItem& view, const QQuickItem& item) {
-  return ContentOf(view)->mapRectFromItem(&item, item.boundingRect());
+  // Not the bounding rectangle, which for a field is that of its text.
+  return ContentOf(view)->mapRectFromItem(&item, QRectF(QPointF(), item.size()));
 }
 
 bool IsWhollyInView(const QQuickItem& view, const QQuickItem& item) {
@@ -104,14 +105,40 @@ int IndexOf(QQuickItem& list, const QQuickItem& row) {
   return index;
 }
 
-// Brings the list's row into view, made if it was not, and gives it the focus. False when it cannot take it.
-bool FocusRow(QQuickItem& list, int index) {
+// Whether the list shows the item that its content holds: its header, its footer, or the row at the item's place. A row
+// that the list has put aside as it scrolled, to be used again or deleted, keeps the place where it was last shown.
+bool IsShown(QQuickItem& list, const QQuickItem& item) {
+  if (&item == list.property("headerItem").value<QQuickItem*>() ||
+      &item == list.property("footerItem").value<QQuickItem*>()) {
+    return true;
+  }
+  const int index = IndexOf(list, item);
+  QQuickItem* row = nullptr;
+  if (index >= 0) QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+  return row == &item;
+}
+
+// The last control that the item holds, in the order of the tree, or null.
+QQuickItem* LastStopIn(QQuickItem& item) {
+  const QList<QQuickItem*> children = item.childItems();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (!(*child)->isVisible() || !(*child)->isEnabled()) continue;
+    if (QQuickItem* last = LastStopIn(**child)) return last;
+    if ((*child)->activeFocusOnTab()) return *child;
+  }
+  return nullptr;
+}
+
+// Brings the list's row into view, made if it was not, and gives it the focus, or, reached backwards, its last control.
+// False when it cannot take it.
+bool FocusRow(QQuickItem& list, int index, bool backwards = false) {
   QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, kContain));
   QMetaObject::invokeMethod(&list, "forceLayout");
   QQuickItem* row = nullptr;
   QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
   if (!row || !row->activeFocusOnTab()) return false;
-  FocusOn(*row, Qt::TabFocusReason);
+  QQuickItem* last = backwards ? LastStopIn(*row) : nullptr;
+  FocusOn(last ? *last : *row, backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
   return true;
 }
 
@@ -201,10 +228,16 @@ void KeyboardFocus::Collect(QQuickItem& item, Reach& reach) const {
   if (IsFlickable(item)) reach.scrollables.append(&item);
   QList<QQuickItem*> children = item.childItems();
   if (IsContentOfAView(item)) {
-    // A list makes and reuses its rows in any order: they are reached in the order in which they lie.
+    // A list makes and reuses its rows in any order: those it shows are reached in the order in which they lie.
+    if (QQuickItem* view = item.parentItem(); IsList(*view)) {
+      children.removeIf([view](const QQuickItem* child) { return !IsShown(*view, *child); });
+    }
     std::ranges::stable_sort(children, {}, [](const QQuickItem* child) { return std::pair(child->y(), child->x()); });
   } else {
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    // The control with the focus is raised above its neighbours for its ring, and keeps its place.
+    std::ranges::stable_sort(children, {}, [](const QQuickItem* child) {
+      return child->z() - (child->property("visualFocus").toBool() ? 1 : 0);
+    });
   }
   for (QQuickItem* child : children) Collect(*child, reach);
 }
@@ -296,12 +329,25 @@ void KeyboardFocus::Tab(bool backwards) {
       const int index = IndexOf(*outer, *row) + (backwards ? 0 : 1);
       // Backwards, from a row's own control to the row itself.
       if (backwards && row != focused && row->activeFocusOnTab()) return FocusOn(*row, Qt::BacktabFocusReason);
-      if (backwards && index > 0 && FocusRow(*outer, index - 1)) return;
+      if (backwards && index > 0 && FocusRow(*outer, index - 1, true)) return;
       if (!backwards && index < outer->property("count").toInt() && FocusRow(*outer, index)) return;
     }
     break;
   }
+  // Into a list from beyond it, at its first row or, backwards, its last, which may not have been made yet.
+  for (QQuickItem* outer = reach.stops[next]->parentItem(); outer; outer = outer->parentItem()) {
+    if (!IsList(*outer)) continue;
+    const int rows = outer->property("count").toInt();
+    if ((current < 0 || !Holds(*outer, focused)) && rows > 0 && FocusRow(*outer, backwards ? rows - 1 : 0, backwards)) {
+      return;
+    }
+    break;
+  }
   FocusOn(*reach.stops[next], backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+void KeyboardFocus::TakePlace() {
+  if (QPointer<QQuickItem>* placed = Placed(*Collect().screen)) *placed = nullptr;
 }
 
 bool KeyboardFocus::Navigate(const QKeyEvent& event) {

@@ -27,6 +27,9 @@ class KeyboardFocus {
   // Tab and Shift+Tab, in reading order. From the focus that a screen got as it opened, they go to the top of the
   // screen, or to its bottom.
   void Tab(bool backwards);
+  // The control that has the focus takes a key, as Return presses it: from there on it is a place in the order, from
+  // which Tab goes on, also once the screen that it opened closes.
+  void TakePlace();
   // Moves through the list or page that holds the focus, or else scrolls the page on top. False for other keys.
   bool Navigate(const QKeyEvent& event);
 

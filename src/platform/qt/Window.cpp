@@ -70,6 +70,9 @@ bool RegisterTypes() {
   return true;
 }
 
+// How long an alert that comes up by itself passes over the keys, which were meant for the screen beneath.
+constexpr double kAlertSettlingSeconds = 0.3;
+
 bool IsBackKey(const QKeyEvent& event) { return event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back; }
 
 // Enter closes an alert that offers no choice, and leaves the focus in the form that caused it.
@@ -219,7 +222,27 @@ void Window::LayOut() {
 }
 
 void Window::ShowAlerts() {
-  if (!alertDialog && Alerts::Instance().Current()) alertDialog = std::make_unique<AlertDialog>();
+  const Alerts& alerts = Alerts::Instance();
+  if (!alertDialog && alerts.Current()) alertDialog = std::make_unique<AlertDialog>();
+  if (std::exchange(alertsOpened, alerts.Opened()) == alerts.Opened()) return;
+  // What is held down was meant for the screen beneath, and so is what follows at once upon an alert that the player
+  // did not bring up.
+  passedOver = keysDown;
+  alertCameUpAt.reset();
+  if (!deliveringInput) alertCameUpAt = Engine::Current().clock.RealTime();
+}
+
+bool Window::PassesOver(const QKeyEvent& event) {
+  const int key = event.key();
+  if (event.type() == QEvent::KeyRelease) return !event.isAutoRepeat() && passedOver.erase(key) > 0;
+  if (!Alerts::Instance().Current()) {
+    passedOver.clear();
+    return false;
+  }
+  if (passedOver.contains(key)) return true;
+  if (!alertCameUpAt || Engine::Current().clock.RealTime() - *alertCameUpAt >= kAlertSettlingSeconds) return false;
+  passedOver.insert(key);
+  return true;
 }
 
 void Window::SettleFocus() {
@@ -228,6 +251,7 @@ void Window::SettleFocus() {
 }
 
 bool Window::event(QEvent* event) {
+  const QScopedValueRollback delivering(deliveringInput, deliveringInput || event->isInputEvent());
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
     return DeliverPress(static_cast<QInputEvent&>(*event));
   }
@@ -255,6 +279,8 @@ void Window::resizeEvent(QResizeEvent* event) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat()) keysDown.insert(event->key());
+  if (PassesOver(*event)) return;
   const bool wasOnAControl = keyboard->IsOnAStop();
   bridge->SetKeyboardInUse(true);
   if (IsBackKey(*event)) return;
@@ -265,6 +291,7 @@ void Window::keyPressEvent(QKeyEvent* event) {
     // A Tab that has just brought the focus onto the screen goes no further.
     if (wasOnAControl || !keyboard->IsOnAStop()) keyboard->Tab(backwards);
   } else if (keyboard->IsOnAStop()) {
+    keyboard->TakePlace();
     QQuickWindow::keyPressEvent(event);
     if (!event->isAccepted()) keyboard->Navigate(*event);
   } else if (AcknowledgesAlert(*event)) {
@@ -277,6 +304,8 @@ void Window::keyPressEvent(QKeyEvent* event) {
 }
 
 void Window::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat()) keysDown.erase(event->key());
+  if (PassesOver(*event)) return;
   if (!IsBackKey(*event)) {
     QQuickWindow::keyReleaseEvent(event);
   } else if (!event->isAutoRepeat()) {

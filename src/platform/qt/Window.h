@@ -4,6 +4,8 @@
 #include <QQmlIncubator>
 #include <QQuickWindow>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string_view>
 
 #include "platform/scene/Lifetime.h"
@@ -63,6 +65,9 @@ class Window final : public QQuickWindow, public Lifetime {
   void LayOut();
   void ShowAlerts();
   void SettleFocus();
+  // Whether the key is one that an alert must not take: one already down as it came up, or, for an alert that came
+  // up by itself, one pressed within its first moments. Such a key's release is passed over as well.
+  bool PassesOver(const QKeyEvent& event);
 
   QQmlEngine qml;
   FrameIncubator incubator;
@@ -73,6 +78,14 @@ class Window final : public QQuickWindow, public Lifetime {
   std::unique_ptr<KeyboardFocus> keyboard;
   // Whether the screens or the focus have changed since the focus was last settled.
   bool focusUnsettled = false;
+  // The keys held down, and those whose presses and releases the current alert passes over.
+  std::set<int> keysDown;
+  std::set<int> passedOver;
+  // Alerts::Opened() when last looked at, and when the current alert came up, if it came up by itself.
+  int alertsOpened = 0;
+  std::optional<double> alertCameUpAt;
+  // While an event of the player's is being delivered.
+  bool deliveringInput = false;
 };
 
 }  // namespace tez

@@ -7,11 +7,13 @@ namespace tez {
 Alerts& Alerts::Instance() { return Global<Alerts>(); }
 
 void Alerts::Show(const Lifetime& owner, Alert alert) {
+  opened += queue.empty();
   queue.push_back({std::move(alert), owner});
   changed.Emit();
 }
 
 void Alerts::Show(Alert alert) {
+  opened += queue.empty();
   queue.push_back({std::move(alert), std::nullopt});
   changed.Emit();
 }
@@ -20,6 +22,7 @@ void Alerts::Answer(Choice choice) {
   if (queue.empty()) return;
   const Entry closed = std::move(queue.front());
   queue.pop_front();
+  opened += !queue.empty();
   changed.Emit();
 
   const auto run = [&](const std::function<void()>& action) {

@@ -22,6 +22,8 @@ struct Alert {
   std::optional<Button> negative;
   // Runs whenever the dialog closes: after a button's action, or on the back key.
   std::function<void()> dismissed;
+  // For an alert whose positive button destroys something: it opens with the focus on the negative one.
+  bool destructive = false;
 };
 
 // The alerts waiting for the player, one at a time, oldest first. The window shows Current(); without a window a test
@@ -40,6 +42,8 @@ class Alerts {
   // Null when none is showing.
   const Alert* Current() const { return queue.empty() ? nullptr : &queue.front().alert; }
   void Answer(Choice choice);
+  // How many alerts have come up so far, each counted as it becomes the current one.
+  int Opened() const { return opened; }
 
   Signal<> changed;
 
@@ -50,6 +54,7 @@ class Alerts {
   };
 
   std::deque<Entry> queue;
+  int opened = 0;
 };
 
 }  // namespace tez

@@ -22,6 +22,11 @@ void ShowAlert(std::string_view messageTerm, std::string_view titleTerm) {
   ShowText(Localisation::Text(messageTerm), Localisation::Text(titleTerm));
 }
 
+void ShowAlert(const Lifetime& owner, std::string_view messageTerm, std::function<void()> dismissed) {
+  Alerts::Instance().Show(
+      owner, {.message = Localisation::Text(messageTerm), .positive = {"Ok"}, .dismissed = std::move(dismissed)});
+}
+
 void ShowError(const TezErrorData& error, const ErrorTerms& terms) {
   if (const auto known = terms.find(error.Type()); known != terms.end()) return ShowAlert(known->second);
   // Refused for a while, as when strangers guess at the account's password: the player is told how long, in minutes,

@@ -10,8 +10,9 @@ namespace {
 
 using enum EmailCredentialErrorCode;
 
-std::nullopt_t Refuse(std::string_view messageTerm) {
-  ShowAlert(messageTerm);
+// Says what is wrong with what was typed; once the player has read it, the cursor is in the field at fault.
+std::nullopt_t Refuse(std::string_view messageTerm, const EmailForm& form, std::string_view field) {
+  ShowAlert(form, messageTerm, [&form, field] { form.FocusField(field); });
   return std::nullopt;
 }
 
@@ -26,25 +27,30 @@ AccountForms::AccountForms(Component& owner, const Widget& scene, AccountPlace p
       loadingPanel(owner, {scene, "overlay"}) {}
 
 std::optional<EmailCredential> AccountForms::CheckSignUp() {
-  EmailCredential credential = registerPanel->Credential();
-  if (registerPanel->Name().empty()) return Refuse("popup/message/noname");
-  if (place == AccountPlace::Onboarding && credential.password.empty()) return Refuse("popup/message/emptypassword");
+  const RegisterPanel& form = *registerPanel;
+  EmailCredential credential = form.Credential();
+  if (form.Name().empty()) return Refuse("popup/message/noname", form, "name");
+  if (place == AccountPlace::Onboarding && credential.password.empty()) {
+    return Refuse("popup/message/emptypassword", form, "password");
+  }
   switch (credential.ErrorCode()) {
-    case EmptyEmail: return Refuse("popup/message/noemail");
-    case EmptyPassword: return Refuse("popup/message/nopassword");
-    case InvalidEmail: return Refuse("popup/message/validemail");
+    case EmptyEmail: return Refuse("popup/message/noemail", form, "email");
+    case EmptyPassword: return Refuse("popup/message/nopassword", form, "password");
+    case InvalidEmail: return Refuse("popup/message/validemail", form, "email");
     case None: break;
   }
   return credential;
 }
 
 std::optional<EmailCredential> AccountForms::CheckLogIn() {
-  EmailCredential credential = loginPanel->Credential();
+  const LoginPanel& form = *loginPanel;
+  EmailCredential credential = form.Credential();
   switch (credential.ErrorCode()) {
-    case EmptyEmail: return Refuse("popup/message/emptyemail");
+    case EmptyEmail: return Refuse("popup/message/emptyemail", form, "email");
     case EmptyPassword:
-      return Refuse(place == AccountPlace::Onboarding ? "onboarding/popup/nopassword" : "popup/message/emptypassword");
-    case InvalidEmail: ResetInputFields(); return Refuse("popup/message/validemail");
+      return Refuse(place == AccountPlace::Onboarding ? "onboarding/popup/nopassword" : "popup/message/emptypassword",
+                    form, "password");
+    case InvalidEmail: ResetInputFields(); return Refuse("popup/message/validemail", form, "email");
     case None: break;
   }
   return credential;
@@ -54,7 +60,7 @@ std::optional<std::string> AccountForms::CheckPasswordReset() {
   std::string email = passwordResetPanel->Email();
   if (IsEmailValid(email)) return email;
   ResetInputFields();
-  return Refuse(email.empty() ? "popup/message/emptyemail" : "popup/message/validemail");
+  return Refuse(email.empty() ? "popup/message/emptyemail" : "popup/message/validemail", *passwordResetPanel, "email");
 }
 
 void AccountForms::FacebookSignIn(std::function<void()> signedIn) {

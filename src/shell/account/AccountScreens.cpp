@@ -81,7 +81,8 @@ void AccountScreens::WarnOfOverwriting(std::string message, std::function<void()
   Alerts::Instance().Show(*this, {.title = "Warning!",
                                   .message = std::move(message),
                                   .positive = {"Yes, Overwrite and Log In", std::move(logIn)},
-                                  .negative = Alert::Button{"No, Continue Playing"}});
+                                  .negative = Alert::Button{"No, Continue Playing"},
+                                  .destructive = true});
 }
 
 void AccountScreens::Completed() const {

@@ -25,6 +25,8 @@ class EmailForm : public TezPanel {
   virtual void Clear();
 
   std::string Email() const { return email.Text(); }
+  // Puts the cursor in the field: "name", "email" or "password".
+  void FocusField(std::string_view name) const { FieldWidget(view, name).Focus(); }
 
  protected:
   EmailForm(const Widget& slot, std::string_view file, std::string_view firstField);

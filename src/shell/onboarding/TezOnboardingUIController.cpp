@@ -115,7 +115,9 @@ void TezOnboardingUIController::OnBackPressed() {
     ShowForm(*forms.loginPanel);
   } else if (forms.passwordResetPanel.IsVisible()) {
     CustomDebug::Log("Password Reset Panel -> LogIn");
-    ShowForm(*forms.loginPanel);
+    // The focus goes back to the link that opened the reset.
+    HideScreens();
+    forms.loginPanel->Show();
   } else if (forms.loginPanel.IsVisible()) {
     CustomDebug::Log("LogIn Panel -> {}", loginLeadsBackToWelcome ? "Welcome" : "SignUp");
     loginLeadsBackToWelcome ? ShowWelcome() : ShowSignUp();

@@ -56,9 +56,11 @@ class TezStartupController final : public Component {
     });
   }
 
-  // Offline, a known player plays on.
+  // Offline, a known player plays on; so does one whom the service asks to wait, which is still signed in and signs in
+  // again with the first sync after the wait. Only a refused sign-in sends the player to the onboarding.
   static void RouteFailure(const TezErrorData& error) {
-    if (error.Type() != TezErrorType::NetworkTimedOut) Engine::Current().LoadScene("TezOnboarding");
+    if (error.Type() == TezErrorType::NetworkTimedOut || error.Type() == TezErrorType::TooManyAttempts) return;
+    Engine::Current().LoadScene("TezOnboarding");
   }
 
   static void FBInitCallback() {
