@@ -165,7 +165,7 @@ TEST(ServiceDatabaseTest, ADatabaseOfTheFormerVersionIsUpgradedAndKeepsItsEntiti
     }
   }
   SQLite::Database database((scratch.path / "accounts.db").string());
-  EXPECT_EQ(database.execAndGet("PRAGMA user_version").getInt(), 2);
+  EXPECT_EQ(database.execAndGet("PRAGMA user_version").getInt(), 3);
 }
 
 TEST_F(ServiceTest, ASessionEndsWithALogoutOrADay) {
