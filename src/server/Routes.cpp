@@ -101,8 +101,8 @@ HttpReply SetPassword(AccountService& service, const HttpRequest& request) {
 // The operations that may hash a password or wait for another service. Every other one takes a transaction at most.
 bool IsSlow(const std::string& operation) {
   static const std::set<std::string, std::less<>> kSlow = {"authenticate/email", "authenticate/facebook",
-                                                            "attach/email",       "attach/facebook",
-                                                            "password/reset",     "password/set"};
+                                                           "attach/email",       "attach/facebook",
+                                                           "password/reset",     "password/set"};
   return kSlow.contains(operation);
 }
 

@@ -17,7 +17,8 @@ constexpr std::chrono::seconds kKeepHashMemory{1};
 Workers::Workers(unsigned count) {
   threads.emplace_back([this] { Work({Lane::Quick}); });
   threads.emplace_back([this] { Work({Lane::Owner, Lane::Quick}); });
-  for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { Work({Lane::Owner, Lane::Stranger, Lane::Quick}); });
+  for (unsigned i = 0; i < count; ++i)
+    threads.emplace_back([this] { Work({Lane::Owner, Lane::Stranger, Lane::Quick}); });
 }
 
 Workers::~Workers() { Finish(); }

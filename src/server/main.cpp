@@ -162,8 +162,9 @@ void Serve(ServerOptions options) {
   const auto refuseLater = [&](const HttpRequest& request, int status, const std::string& why) {
     return routes.refuse(request, status, why);
   };
+  const auto laneLater = [&](const HttpRequest& request) { return routes.lane(request); };
   HttpServer server(endpoint.host, endpoint.port, {options.certificate, options.key}, options.limits,
-                    {serveLater, refuseLater});
+                    {serveLater, refuseLater, laneLater});
   const std::string url =
       fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https", endpoint.name, server.Port());
   if (options.publicUrl.empty()) options.publicUrl = url;

@@ -420,9 +420,8 @@ class AccountService::Operations {
   const std::unique_ptr<Throttle> signUps = options.signUpsPerAddress > 0
                                                 ? std::make_unique<Throttle>(options.signUpsPerAddress)
                                                 : nullptr;
-  const std::unique_ptr<Throttle> anonymousSignIns = options.anonymousSignInsPerAddress > 0
-                                                         ? std::make_unique<Throttle>(options.anonymousSignInsPerAddress)
-                                                         : nullptr;
+  const std::unique_ptr<Throttle> anonymousSignIns =
+      options.anonymousSignInsPerAddress > 0 ? std::make_unique<Throttle>(options.anonymousSignInsPerAddress) : nullptr;
 };
 
 AccountService::AccountService(Options options) : operations(std::make_unique<Operations>(std::move(options))) {}

@@ -3,6 +3,7 @@
 #include <argon2.h>
 #include <sodium.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
 #include <charconv>
@@ -74,10 +75,18 @@ class HashMemory {
     HashMemory& kept = OfThisThread();
     if (bytes > kept.size) {
       kept.Release();
-      void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+      // Between two pages that no one may touch, which also keep the kernel from merging it with a neighbour.
+      const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+      const std::size_t size = (bytes + page - 1) / page * page;
+      void* mapped = mmap(nullptr, size + 2 * page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       if (mapped == MAP_FAILED) return ARGON2_MEMORY_ALLOCATION_ERROR;
-      kept.base = static_cast<std::uint8_t*>(mapped);
-      kept.size = bytes;
+      kept.base = static_cast<std::uint8_t*>(mapped) + page;
+      kept.size = size;
+      kept.guard = page;
+      if (mprotect(kept.base, size, PROT_READ | PROT_WRITE) != 0) {
+        kept.Release();
+        return ARGON2_MEMORY_ALLOCATION_ERROR;
+      }
     }
     *memory = kept.base;
     return ARGON2_OK;
@@ -87,7 +96,7 @@ class HashMemory {
   static void Keep(std::uint8_t* /*memory*/, std::size_t /*bytes*/) {}
 
   void Release() {
-    if (base != nullptr) munmap(base, size);
+    if (base != nullptr) munmap(base - guard, size + 2 * guard);
     base = nullptr;
     size = 0;
   }
@@ -97,6 +106,7 @@ class HashMemory {
 
   std::uint8_t* base = nullptr;
   std::size_t size = 0;
+  std::size_t guard = 0;
 };
 
 // Argon2id's own text: its version and cost, then the salt and the hash, each in Base64 without padding.
@@ -188,7 +198,7 @@ std::string HashPassword(std::string_view password) {
   randombytes_buf(WritableBytes(text.salt), text.salt.size());
   if (const int failure = Argon2id(password, text, text.hash); failure != ARGON2_OK) {
     throw std::runtime_error(failure == ARGON2_MEMORY_ALLOCATION_ERROR ? "there is not enough memory to hash a password"
-                                                                        : argon2_error_message(failure));
+                                                                       : argon2_error_message(failure));
   }
   return kHashPrefix + ("m=" + std::to_string(text.memoryKiB)) + ",t=" + std::to_string(text.passes) +
          ",p=" + std::to_string(text.lanes) + "$" + Base64(text.salt) + "$" + Base64(text.hash);

@@ -9,10 +9,10 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include "ServiceFixture.h"
 #include "service/AccountService.h"
 #include "service/Crypto.h"
 #include "service/JsonShape.h"
-#include "support/Sandbox.h"
 
 namespace tez {
 namespace {
@@ -21,57 +21,6 @@ using namespace std::chrono_literals;
 using enum Reason;
 using nlohmann::json;
 using testing::HasSubstr;
-
-constexpr auto kOk = Reason{};
-
-class ServiceTest : public testing::Test {
- protected:
-  // Leaves the reply in `reply`.
-  Reason Send(const ServiceRequest& request) {
-    const ServiceReply answer = service.Handle(request);
-    reply = json::parse(answer.body);
-    EXPECT_EQ(reply["status"], answer.status);
-    return reply.value("reason_code", kOk);
-  }
-  Reason Call(const std::string& operation, const json& arguments = json::object(), const std::string& session = "") {
-    return Send({operation, arguments.dump(), session, peer});
-  }
-  Reason LogIn(const std::string& email, const std::string& password, bool create = false) {
-    return Call("authenticate/email", {{"email", email}, {"password", password}, {"forceCreate", create}});
-  }
-  std::string NewSession(char name) {
-    EXPECT_EQ(Call("authenticate/anonymous", {{"anonymousId", std::string(32, name)}, {"forceCreate", true}}), kOk);
-    return reply["data"]["sessionId"];
-  }
-  Reason Store(const std::string& session, int version, const std::string& text, const std::string& storeId = "") {
-    json arguments = {{"entityId", "e1"}, {"entityType", "T"}, {"version", version}, {"data", {{"k", text}}}};
-    if (!storeId.empty()) arguments["storeId"] = storeId;
-    return Call("entity/store", arguments, session);
-  }
-  // The ids of the last stores of the account's one entity, as its state gives them.
-  json StoreIds(const std::string& session) {
-    EXPECT_EQ(Call("user/state", json::object(), session), kOk);
-    return reply["data"]["entities"].at(0)["storeIds"];
-  }
-  // What the account's entities hold, joined.
-  std::string Stored(const std::string& session) {
-    EXPECT_EQ(Call("user/state", json::object(), session), kOk);
-    std::string texts;
-    for (const json& entity : reply["data"]["entities"]) texts += entity["data"]["k"];
-    return texts;
-  }
-
-  ScratchDirectory scratch;
-  std::chrono::system_clock::time_point now = Sandbox::kStart;
-  std::string peer = "10.0.0.1";
-  std::string mailedToken;
-  AccountService service{{
-      .directory = scratch.path,
-      .now = [this] { return now; },
-      .mailResetLink = [this](const std::string&, const std::string& token) { mailedToken = token; },
-  }};
-  json reply;
-};
 
 TEST_F(ServiceTest, ARequestSentTwiceWorksOnceAndAStaleOneNotAtAll) {
   const std::string session = NewSession('a');
