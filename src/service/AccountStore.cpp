@@ -115,7 +115,8 @@ AccountStore::AccountStore(const std::filesystem::path& file)
 
 bool AccountStore::IsDeviceOf(const std::string& secret, const std::string& email, std::int64_t now) {
   const std::scoped_lock lock(readerMutex);
-  if (!reader) reader.emplace(databaseFile, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+  // It waits for nothing: whoever asks is better told no at once, when the database is busy, than kept waiting.
+  if (!reader) reader.emplace(databaseFile, SQLite::OPEN_READONLY, 0);
   auto row = Query(*reader,
                    "SELECT 1 FROM tokens JOIN identities ON identities.profile_id = tokens.profile_id"
                    " WHERE tokens.hash = ? AND tokens.kind = ? AND tokens.expires_at > ?"

@@ -80,7 +80,8 @@ class AccountStore {
   void DropExpiredTokens(std::int64_t now);
 
   // Whether the secret is a device's of the account of that address. Outside any transaction, on a connection of its
-  // own, which waits for none (the database keeps a log ahead of its writes), so that it takes a look-up of the index.
+  // own, which waits for none (the database keeps a log ahead of its writes), so that it takes two look-ups of an
+  // index. Throws when the database is busy.
   bool IsDeviceOf(const std::string& secret, const std::string& email, std::int64_t now);
 
   std::vector<StoredEntity> Entities(const std::string& profileId);

@@ -196,7 +196,7 @@ TEST_F(ServiceTest, GuessesFromNewAddressesAreBoundedButNotTheOwnersDevices) {
   EXPECT_EQ(signIn("right", secret), kOk) << "a device that has signed in before";
   EXPECT_FALSE(reply["data"].contains("deviceSecret")) << "it keeps its own";
   for (int i = 0; i < 10; ++i) ASSERT_EQ(signIn("wrong", secret), InvalidPassword);
-  EXPECT_EQ(signIn("right", secret), TooManyAttempts) << "its sender's bound still applies";
+  EXPECT_EQ(signIn("right", secret), TooManyAttempts) << "its own bound applies";
 
   peer = "10.0.0.1";
   EXPECT_EQ(LogIn("ada@example.org", "right"), kOk) << "where the account was made";
