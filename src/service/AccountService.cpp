@@ -153,6 +153,7 @@ class AccountService::Operations {
     const std::string email = call.arguments.Email();
     const std::string& sender = call.request.peer;
     unknownBySender.Check(sender, options.now());
+    attemptsBySender.Check(sender, options.now());
     const std::string token = store.Transact([&] {
       const auto identity = store.FindIdentity(IdentityKind::Email, email);
       if (!identity) {

@@ -143,22 +143,7 @@ TEST(TokenIndexTest, AnAccountsTokensAreFoundByTheirIndexInANewDatabaseAndAnUpgr
   for (const bool former : {false, true}) {
     const ScratchDirectory scratch;
     const auto file = (scratch.path / "accounts.db").string();
-    if (former) {
-      SQLite::Database database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-      database.exec(R"sql(
-        CREATE TABLE profiles (id TEXT PRIMARY KEY, name TEXT NOT NULL, login_count INTEGER NOT NULL DEFAULT 0);
-        CREATE TABLE identities (kind INTEGER NOT NULL, name TEXT NOT NULL, password_hash TEXT NOT NULL,
-                                 profile_id TEXT NOT NULL REFERENCES profiles, PRIMARY KEY (kind, name),
-                                 UNIQUE (profile_id, kind));
-        CREATE TABLE tokens (hash TEXT PRIMARY KEY, kind INTEGER NOT NULL, profile_id TEXT NOT NULL REFERENCES profiles,
-                             expires_at INTEGER NOT NULL);
-        CREATE INDEX tokens_by_expiry ON tokens (expires_at);
-        CREATE TABLE entities (profile_id TEXT NOT NULL REFERENCES profiles, id TEXT NOT NULL, type TEXT NOT NULL,
-                               data TEXT NOT NULL, version INTEGER NOT NULL, updated_at INTEGER NOT NULL,
-                               store_ids TEXT NOT NULL DEFAULT '', PRIMARY KEY (profile_id, id));
-        PRAGMA user_version = 2;
-      )sql");
-    }
+    if (former) FormerDatabase(file, 2);
     { AccountService service({.directory = scratch.path}); }
     SQLite::Database database(file);
     EXPECT_EQ(database.execAndGet("PRAGMA user_version").getInt(), 3) << former;

@@ -5,12 +5,36 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <SQLiteCpp/Database.h>
+
+#include <filesystem>
+
 #include "service/AccountService.h"
 #include "support/Sandbox.h"
 
 namespace tez {
 
 inline constexpr auto kOk = Reason{};
+
+// The accounts' database as a former version of the service left it, empty, in schema 1 or 2.
+inline SQLite::Database FormerDatabase(const std::filesystem::path& file, int version) {
+  SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  database.exec(R"sql(
+    CREATE TABLE profiles (id TEXT PRIMARY KEY, name TEXT NOT NULL, login_count INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE identities (kind INTEGER NOT NULL, name TEXT NOT NULL, password_hash TEXT NOT NULL,
+                             profile_id TEXT NOT NULL REFERENCES profiles, PRIMARY KEY (kind, name),
+                             UNIQUE (profile_id, kind));
+    CREATE TABLE tokens (hash TEXT PRIMARY KEY, kind INTEGER NOT NULL, profile_id TEXT NOT NULL REFERENCES profiles,
+                         expires_at INTEGER NOT NULL);
+    CREATE INDEX tokens_by_expiry ON tokens (expires_at);
+    CREATE TABLE entities (profile_id TEXT NOT NULL REFERENCES profiles, id TEXT NOT NULL, type TEXT NOT NULL,
+                           data TEXT NOT NULL, version INTEGER NOT NULL, updated_at INTEGER NOT NULL,
+                           PRIMARY KEY (profile_id, id));
+  )sql");
+  if (version >= 2) database.exec("ALTER TABLE entities ADD COLUMN store_ids TEXT NOT NULL DEFAULT ''");
+  database.exec("PRAGMA user_version = " + std::to_string(version));
+  return database;
+}
 
 // One service in a scratch directory, on a clock of the test's own, called as the server calls it.
 class ServiceTest : public testing::Test {

@@ -73,21 +73,10 @@ TEST_F(ServiceTest, AnEntityKeepsTheIdsOfItsLastStoresAndAStoreWithoutOneWorksAs
 TEST(ServiceDatabaseTest, ADatabaseOfTheFormerVersionIsUpgradedAndKeepsItsEntities) {
   const ScratchDirectory scratch;
   {
-    SQLite::Database database((scratch.path / "accounts.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database database = FormerDatabase(scratch.path / "accounts.db", 1);
     database.exec(R"sql(
-      CREATE TABLE profiles (id TEXT PRIMARY KEY, name TEXT NOT NULL, login_count INTEGER NOT NULL DEFAULT 0);
-      CREATE TABLE identities (kind INTEGER NOT NULL, name TEXT NOT NULL, password_hash TEXT NOT NULL,
-                               profile_id TEXT NOT NULL REFERENCES profiles, PRIMARY KEY (kind, name),
-                               UNIQUE (profile_id, kind));
-      CREATE TABLE tokens (hash TEXT PRIMARY KEY, kind INTEGER NOT NULL, profile_id TEXT NOT NULL REFERENCES profiles,
-                           expires_at INTEGER NOT NULL);
-      CREATE INDEX tokens_by_expiry ON tokens (expires_at);
-      CREATE TABLE entities (profile_id TEXT NOT NULL REFERENCES profiles, id TEXT NOT NULL, type TEXT NOT NULL,
-                             data TEXT NOT NULL, version INTEGER NOT NULL, updated_at INTEGER NOT NULL,
-                             PRIMARY KEY (profile_id, id));
       INSERT INTO profiles VALUES ('p1', 'Ada', 3);
       INSERT INTO entities VALUES ('p1', 'e1', 'T', '{"k":"from before"}', 7, 1000);
-      PRAGMA user_version = 1;
     )sql");
     SQLite::Statement token(database, "INSERT INTO tokens VALUES (?, 0, 'p1', 9000000000000)");
     token.bind(1, Crypto::HashToken("old session"));
