@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "service/Crypto.h"
 
 namespace tez {
 namespace {
 
-// A worker that has hashed nothing for so long keeps no memory for the next hash: a flood's workers hash without a
-// pause, and the memory of a quiet server goes back to the system.
-constexpr std::chrono::seconds kKeepHashMemory{1};
+// A worker that has hashed nothing for so long keeps no memory for the next hash, whatever else it does: a flood's
+// workers hash without a pause, and the memory of a server that hashes now and then goes back to the system.
+constexpr std::chrono::milliseconds kKeepHashMemory{250};
 
 }  // namespace
 
@@ -45,21 +46,31 @@ void Workers::Finish() {
 }
 
 void Workers::Work(const Takes& takes) {
+  using Clock = std::chrono::steady_clock;
   std::unique_lock lock(mutex);
-  bool keepsMemory = false;
+  // Since when this worker has kept its hashing memory, or none.
+  std::optional<Clock::time_point> hashedAt;
+  const auto ready = [&] { return std::ranges::find_if(takes, [&](Lane lane) { return !Of(lane).turns.empty(); }); };
+  const auto waiting = [&] { return finishing || ready() != takes.end(); };
   while (true) {
-    const auto ready = [&] { return std::ranges::find_if(takes, [&](Lane lane) { return !Of(lane).turns.empty(); }); };
-    if (keepsMemory) {
-      if (!wake.wait_for(lock, kKeepHashMemory, [&] { return finishing || ready() != takes.end(); })) {
-        Crypto::ReleaseHashMemory();
-        keepsMemory = false;
-        continue;
-      }
+    // Jobs that hash nothing may keep a worker busy: the memory goes all the same. Not under the lock, which the loop
+    // takes to post.
+    if (hashedAt && Clock::now() >= *hashedAt + kKeepHashMemory) {
+      lock.unlock();
+      Crypto::ReleaseHashMemory();
+      lock.lock();
+      hashedAt.reset();
+    }
+    if (hashedAt) {
+      wake.wait_until(lock, *hashedAt + kKeepHashMemory, waiting);
     } else {
-      wake.wait(lock, [&] { return finishing || ready() != takes.end(); });
+      wake.wait(lock, waiting);
     }
     const auto lane = ready();
-    if (lane == takes.end()) break;
+    if (lane == takes.end()) {
+      if (finishing) break;
+      continue;
+    }
     Queue& queue = Of(*lane);
     const auto next = std::ranges::min_element(queue.turns, {}, [&](const std::string& sender) {
       const Sender& jobs = queue.senders.at(sender);
@@ -75,7 +86,7 @@ void Workers::Work(const Takes& takes) {
     lock.unlock();
     job();
     lock.lock();
-    keepsMemory = keepsMemory || *lane != Lane::Quick;
+    if (Crypto::HashedSinceAsked()) hashedAt = Clock::now();
     if (const auto done = queue.senders.find(sender); --done->second.running == 0 && done->second.waiting.empty()) {
       queue.senders.erase(done);
     }

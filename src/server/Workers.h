@@ -21,8 +21,8 @@ enum class Lane { Quick, Owner, Stranger };
 // jobs, one an owner's first and then quick ones, and the others an owner's first, then strangers', then quick ones.
 // In each lane a worker takes next the sender with the fewest jobs waiting or under way there, the one that has waited
 // longest among equals, and each sender's jobs in order: a sender that floods them waits for its own, and another's
-// job waits for little more than those under way. A worker that has had nothing to do for a second gives back the
-// memory that its hashes kept.
+// job waits for little more than those under way. A worker that has hashed nothing for a quarter of a second gives
+// back the memory that its hashes kept.
 class Workers {
  public:
   // That many workers for strangers, and the two kept for the lighter lanes.

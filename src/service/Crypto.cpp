@@ -9,6 +9,7 @@
 #include <charconv>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace tez::Crypto {
@@ -89,6 +90,7 @@ class HashMemory {
       }
     }
     *memory = kept.base;
+    kept.used = true;
     return ARGON2_OK;
   }
 
@@ -100,6 +102,9 @@ class HashMemory {
     base = nullptr;
     size = 0;
   }
+
+  // Whether a hash has used it since this was last cleared.
+  bool used = false;
 
  private:
   HashMemory() = default;
@@ -214,6 +219,8 @@ bool VerifyPassword(const std::string& hash, std::string_view password) {
 }
 
 void ReleaseHashMemory() { HashMemory::OfThisThread().Release(); }
+
+bool HashedSinceAsked() { return std::exchange(HashMemory::OfThisThread().used, false); }
 
 std::string Seal(std::string_view text, std::string_view key) {
   const auto boxKey = Digest(key);

@@ -21,6 +21,8 @@ std::string HashPassword(std::string_view password);
 bool VerifyPassword(const std::string& hash, std::string_view password);
 // Gives the calling thread's hashing memory back to the system.
 void ReleaseHashMemory();
+// Whether the calling thread has hashed since it last asked.
+bool HashedSinceAsked();
 
 // Authenticated encryption under a random key of any length. Unseal gives none for a wrong key or a changed text.
 std::string Seal(std::string_view text, std::string_view key);

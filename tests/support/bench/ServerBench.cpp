@@ -75,7 +75,12 @@ class Server {
     throw std::runtime_error("the server's memory cannot be read");
   }
   double PeakMemory() const { return Memory("VmHWM:"); }
-  void ForgetPeak() const { std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5"; }
+  // Each worker keeps its hashing memory for a quarter of a second after its last hash: that of the lines before goes
+  // first, so that a line counts what its own flood makes the server hold.
+  void ForgetPeak() const {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5";
+  }
 
   std::string url;
   int port = 0;
