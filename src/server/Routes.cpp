@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 
 #include "server/ServerLog.h"
 #include "service/AccountService.h"
@@ -97,6 +98,31 @@ HttpReply SetPassword(AccountService& service, const HttpRequest& request) {
   }
 }
 
+// The operations that may hash a password or wait for another service. Every other one takes a transaction at most.
+bool IsSlow(const std::string& operation) {
+  static const std::set<std::string, std::less<>> kSlow = {"authenticate/email", "authenticate/facebook",
+                                                           "attach/email",       "attach/facebook",
+                                                           "password/reset",     "password/set"};
+  return kSlow.contains(operation);
+}
+
+// On the loop's thread: a look at the path, and for a sign-in with a device's secret, a look-up of the secret. A
+// secret that is not the account's costs that look-up and leaves its sign-in among the strangers'.
+Lane ChooseLane(AccountService& service, const HttpRequest& request) {
+  constexpr std::string_view kPrefix = "/v1/";
+  // A sign-in's body is small: a large one is not worth reading here.
+  constexpr std::size_t kMostRead = 4 << 10;
+  if (request.path == "/reset") return request.method == "GET" ? Lane::Quick : Lane::Stranger;
+  if (!request.path.starts_with(kPrefix)) return Lane::Quick;
+  const std::string operation = request.path.substr(kPrefix.size());
+  if (!IsSlow(operation)) return Lane::Quick;
+  if (operation == "authenticate/email" && request.body.size() <= kMostRead &&
+      service.IsOwnersDevice({operation, request.body, "", request.sender})) {
+    return Lane::Owner;
+  }
+  return Lane::Stranger;
+}
+
 }  // namespace
 
 HttpHandlers Routes(AccountService& service, const std::string& appSecret) {
@@ -113,7 +139,7 @@ HttpHandlers Routes(AccountService& service, const std::string& appSecret) {
   const auto refuse = [](const HttpRequest& request, int status, const std::string& why) {
     return Logged(request, false, Refuse(status, why));
   };
-  return {respond, refuse};
+  return {respond, refuse, [&service](const HttpRequest& request) { return ChooseLane(service, request); }};
 }
 
 std::string ResetMailText(const std::string& publicUrl, const std::string& token) {

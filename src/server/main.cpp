@@ -27,6 +27,7 @@ struct ServerOptions {
   MailRelay relay;
   HttpLimits limits{.workers = std::clamp(std::thread::hardware_concurrency(), 4U, 8U)};
   int signUpsPerAddress = 10;
+  int anonymousSignInsPerAddress = 100;
   std::size_t bodyMemory = 64;
   FacebookGraph facebook{.url = "https://graph.facebook.com", .get = GetWithBearer};
 };
@@ -60,10 +61,16 @@ void DeclareLimits(CLI::App& app, ServerOptions& options) {
            3600);
   AddLimit(app, "--sign-ups-per-address", options.signUpsPerAddress,
            "New accounts that one address may make in a quarter of an hour", "N", 1'000'000);
+  AddLimit(app, "--anonymous-sign-ins-per-address", options.anonymousSignInsPerAddress,
+           "Anonymous sign-ins, each of which opens a session, that one address may make in a quarter of an hour", "N",
+           1'000'000);
   AddLimit(app, "--body-memory", options.bodyMemory,
            "Megabytes that the request bodies under way may hold together; past it a large one gets 503", "MB",
            std::size_t{1} << 20);
-  AddLimit(app, "--workers", limits.workers, "Threads that hash passwords and use the database", "N", 256U);
+  AddLimit(app, "--workers", limits.workers,
+           "Threads that hash passwords and use the database, besides one kept for the owners' devices and one for "
+           "requests that hash nothing",
+           "N", 256U);
 }
 
 void Declare(CLI::App& app, ServerOptions& options) {
@@ -117,7 +124,8 @@ std::unique_ptr<AccountService> OpenService(const ServerOptions& options) {
   AccountService::Options settings{.directory = options.dataDir,
                                    .facebook = options.facebook,
                                    .logFailure = WriteServerLog,
-                                   .signUpsPerAddress = options.signUpsPerAddress};
+                                   .signUpsPerAddress = options.signUpsPerAddress,
+                                   .anonymousSignInsPerAddress = options.anonymousSignInsPerAddress};
   if (!options.relay.url.empty()) {
     if (!IsPrivateChannel(options.publicUrl, "http"))
       throw std::runtime_error("--smtp-url requires an https --public-url");
@@ -154,8 +162,9 @@ void Serve(ServerOptions options) {
   const auto refuseLater = [&](const HttpRequest& request, int status, const std::string& why) {
     return routes.refuse(request, status, why);
   };
+  const auto laneLater = [&](const HttpRequest& request) { return routes.lane(request); };
   HttpServer server(endpoint.host, endpoint.port, {options.certificate, options.key}, options.limits,
-                    {serveLater, refuseLater});
+                    {serveLater, refuseLater, laneLater});
   const std::string url =
       fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https", endpoint.name, server.Port());
   if (options.publicUrl.empty()) options.publicUrl = url;

@@ -19,6 +19,8 @@ constexpr std::chrono::seconds kResetLinkLife = std::chrono::hours(1);
 constexpr std::chrono::seconds kDeviceSecretLife = std::chrono::days(365);
 // The devices of one account that each keep a secret of their own: the newest so many.
 constexpr int kDeviceSecretsPerAccount = 16;
+// The sessions of one account that stay open, the newest so many: a few a day for each of its devices.
+constexpr int kSessionsPerAccount = 64;
 constexpr std::size_t kMaxEntities = 64;
 // The game's documents take a few KiB each, and years of scores some dozens: this leaves room enough, while every
 // reply of an account's state stays small.
@@ -79,6 +81,17 @@ class AccountService::Operations {
     return (this->*operation->second)({request, Arguments(request.body)});
   }
 
+  bool IsOwnersDevice(const ServiceRequest& request) {
+    if (request.operation != "authenticate/email") return false;
+    try {
+      const Arguments arguments(request.body);
+      const std::string secret = arguments.OptionalText("deviceSecret", kMaxIdBytes);
+      return !secret.empty() && store.IsDeviceOf(secret, arguments.Email(), Now());
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+
   const Options options;
 
  private:
@@ -90,6 +103,7 @@ class AccountService::Operations {
     const std::string expectedProfile = call.arguments.OptionalText("profileId", kMaxIdBytes);
     const bool create = call.arguments.Flag("forceCreate");
     const Identity identity{IdentityKind::Anonymous, Crypto::HashToken(anonymousId)};
+    if (anonymousSignIns) anonymousSignIns->Count(call.request.peer, options.now());
     return store.Transact([&] {
       json session = OpenSession(call, identity, create);
       if (!expectedProfile.empty() && session["profileId"] != expectedProfile) {
@@ -134,11 +148,18 @@ class AccountService::Operations {
     return store.Transact([&] { return Attach({IdentityKind::Facebook, user.id}, SessionProfile(call)); });
   }
 
+  // An address without an account counts against its sender, so that addresses cannot be listed.
   json MailResetLink(const Call& call) {
     const std::string email = call.arguments.Email();
+    const std::string& sender = call.request.peer;
+    unknownBySender.Check(sender, options.now());
+    attemptsBySender.Check(sender, options.now());
     const std::string token = store.Transact([&] {
       const auto identity = store.FindIdentity(IdentityKind::Email, email);
-      if (!identity) throw Refusal(Reason::EmailNotRegistered, "no account has that e-mail address");
+      if (!identity) {
+        unknownBySender.Count(sender, options.now());
+        throw Refusal(Reason::EmailNotRegistered, "no account has that e-mail address");
+      }
       if (!options.mailResetLink) throw Refusal(Reason::NotConfigured, "no mail relay is configured");
       resetMails.Count(email, options.now());
       return store.IssueToken(TokenKind::PasswordReset, identity->profileId, Now(kResetLinkLife));
@@ -153,6 +174,7 @@ class AccountService::Operations {
     const std::string password = call.arguments.Password();
     const auto find = [&] { return store.FindToken(TokenKind::PasswordReset, token, Now()); };
     const auto refuse = [] { return Refusal(Reason::InvalidResetLink, "the link has expired or has been used"); };
+    unknownBySender.Check(call.request.peer, options.now());
     Throttle::Attempt fromSender = attemptsBySender.Begin(call.request.peer, options.now());
     if (!store.Transact(find)) {
       fromSender.Failed();
@@ -240,7 +262,8 @@ class AccountService::Operations {
 
   // Checks the password of a known address, or hashes that of a new one when `create`, then runs `work` in a
   // transaction. Hashing is slow and keeps nobody else waiting, so the identity may change meanwhile; then it all
-  // starts again. An address without an account costs no hash unless it is to be made, and counts against its sender.
+  // starts again. An address without an account costs no hash unless it is to be made, and counts against its sender
+  // in a bound of its own.
   json WithPassword(const Call& call, bool create, const std::function<json(const Identity&)>& work) {
     const std::string email = call.arguments.Email();
     const std::string password = call.arguments.Password();
@@ -252,7 +275,8 @@ class AccountService::Operations {
       if (known) {
         CheckPassword(*known, password, sender, deviceSecret);
       } else if (!create) {
-        attemptsBySender.Count(sender, options.now());
+        attemptsBySender.Check(sender, options.now());
+        unknownBySender.Count(sender, options.now());
         throw Refusal(Reason::ProfileNotFound, "there is no such account");
       } else if (signUps) {
         signUps->Check(sender, options.now());
@@ -267,15 +291,23 @@ class AccountService::Operations {
   }
 
   // Every attempt counts against its sender, and the tight limit is per sender and account, so that one stranger
-  // cannot lock a player out. The account's own limit binds the senders that have never signed in to it, unless they
-  // hold one of its devices' secrets: strangers' guesses from ever new addresses are bounded, and the owner's devices
-  // are not held back by them.
+  // cannot lock a player out. The account's own limit binds the senders that have never signed in to it. A device
+  // that holds one of the account's secrets passes all of those, so that neither strangers' guesses at the account nor
+  // others' failures at its address hold it back, and is bound by a limit of its own instead.
   void CheckPassword(const Identity& identity, const std::string& password, const std::string& sender,
                      const std::string& deviceSecret) {
     const auto now = options.now();
+    if (store.Transact([&] { return IsDeviceSecretOf(deviceSecret, identity.profileId); })) {
+      Throttle::Attempt byDevice = guessesByDevice.Begin(Crypto::HashToken(deviceSecret), now);
+      if (!Crypto::VerifyPassword(identity.passwordHash, password)) {
+        byDevice.Failed();
+        throw Refusal(Reason::InvalidPassword, "the password is wrong");
+      }
+      return;
+    }
     const std::string acquaintance = sender + ' ' + identity.name;
-    const bool known = acquaintances.Knows(acquaintance, now) ||
-                       store.Transact([&] { return IsDeviceSecretOf(deviceSecret, identity.profileId); });
+    const bool known = acquaintances.Knows(acquaintance, now);
+    unknownBySender.Check(sender, now);
     Throttle::Attempt fromSender = attemptsBySender.Begin(sender, now);
     Throttle::Attempt bySender = guessesBySender.Begin(acquaintance, now);
     Throttle::Attempt byAccount = guessesByAccount.Begin(identity.name, now, !known);
@@ -314,6 +346,7 @@ class AccountService::Operations {
     json data = State(identity.profileId);
     data["profileId"] = identity.profileId;
     data["sessionId"] = store.IssueToken(TokenKind::Session, identity.profileId, Now(kSessionLife));
+    store.KeepNewestTokens(identity.profileId, TokenKind::Session, kSessionsPerAccount);
     data["playerSessionExpiry"] = kSessionLife.count();
     data["newUser"] = !known;
     return data;
@@ -375,20 +408,28 @@ class AccountService::Operations {
   }
 
   AccountStore store;
-  // Wrong passwords, addresses without an account and reset links that do not work, from one sender to any account.
+  // Wrong passwords and reset links that do not work, from one sender to any account.
   Throttle attemptsBySender{30};
+  // Sign-ins and reset mails for addresses without an account, from one sender.
+  Throttle unknownBySender{30};
   Throttle guessesBySender{10};
   Throttle guessesByAccount{100};
+  // Wrong passwords from a device that holds the account's secret, by the secret's hash.
+  Throttle guessesByDevice{10};
   Acquaintances acquaintances;
   Throttle resetMails{5};
   const std::unique_ptr<Throttle> signUps = options.signUpsPerAddress > 0
                                                 ? std::make_unique<Throttle>(options.signUpsPerAddress)
                                                 : nullptr;
+  const std::unique_ptr<Throttle> anonymousSignIns =
+      options.anonymousSignInsPerAddress > 0 ? std::make_unique<Throttle>(options.anonymousSignInsPerAddress) : nullptr;
 };
 
 AccountService::AccountService(Options options) : operations(std::make_unique<Operations>(std::move(options))) {}
 
 AccountService::~AccountService() = default;
+
+bool AccountService::IsOwnersDevice(const ServiceRequest& request) { return operations->IsOwnersDevice(request); }
 
 ServiceReply AccountService::Handle(const ServiceRequest& request) {
   try {

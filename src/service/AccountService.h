@@ -26,6 +26,9 @@ class AccountService {
     std::function<void(const std::string& problem)> logFailure = [](const std::string&) {};
     // New accounts that one sender may make in a quarter of an hour; 0 for no limit.
     int signUpsPerAddress = 0;
+    // Anonymous sign-ins, each of which opens a session, that one sender may make in a quarter of an hour; 0 for no
+    // limit.
+    int anonymousSignInsPerAddress = 0;
   };
 
   // Throws when the database cannot be opened, and leaves it as it is.
@@ -34,6 +37,11 @@ class AccountService {
 
   // A success is on the disk by the time it is returned; a failure has changed nothing.
   ServiceReply Handle(const ServiceRequest& request);
+
+  // Whether the request is an e-mail sign-in from a device that holds a secret of that account, so that it may go
+  // ahead of strangers. Cheap enough for any thread: it reads the request and looks the secret up, and waits for no
+  // other request. The sign-in itself checks it again, and the password.
+  bool IsOwnersDevice(const ServiceRequest& request);
 
  private:
   class Operations;

@@ -13,7 +13,7 @@
 namespace tez {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 constexpr int kBusyTimeoutMs = 5000;
 
 constexpr const char* kSchema = R"sql(
@@ -37,6 +37,7 @@ constexpr const char* kSchema = R"sql(
     expires_at INTEGER NOT NULL
   );
   CREATE INDEX tokens_by_expiry ON tokens (expires_at);
+  CREATE INDEX tokens_by_profile ON tokens (profile_id, kind, expires_at);
   CREATE TABLE entities (
     profile_id TEXT NOT NULL REFERENCES profiles,
     id         TEXT NOT NULL,
@@ -47,7 +48,7 @@ constexpr const char* kSchema = R"sql(
     store_ids  TEXT NOT NULL DEFAULT '',
     PRIMARY KEY (profile_id, id)
   );
-  PRAGMA user_version = 2;
+  PRAGMA user_version = 3;
 )sql";
 
 // The ids of an entity's last stores, as its clients named them, oldest first and apart by spaces.
@@ -68,6 +69,7 @@ std::vector<std::string> SplitIds(const std::string& joined) {
 }
 
 // In the transaction that opens the store. Version 1 kept no ids of stores; the column is added unless it is there.
+// Version 2 looked an account's tokens up by reading them all.
 void Upgrade(SQLite::Database& database, int from) {
   if (from < 2) {
     bool hasIds = false;
@@ -75,6 +77,7 @@ void Upgrade(SQLite::Database& database, int from) {
     while (columns.executeStep()) hasIds = hasIds || columns.getColumn(1).getString() == "store_ids";
     if (!hasIds) database.exec("ALTER TABLE entities ADD COLUMN store_ids TEXT NOT NULL DEFAULT ''");
   }
+  if (from < 3) database.exec("CREATE INDEX IF NOT EXISTS tokens_by_profile ON tokens (profile_id, kind, expires_at)");
   database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
 }
 
@@ -99,7 +102,7 @@ SQLite::Statement Query(SQLite::Database& database, const char* sql, const Value
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& file)
-    : database(CreatePrivately(file), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
+    : databaseFile(file), database(CreatePrivately(file), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
   database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
   const int version = Transact([&] {
     const int found = database.execAndGet("PRAGMA user_version");
@@ -108,6 +111,20 @@ AccountStore::AccountStore(const std::filesystem::path& file)
     return found;
   });
   if (version > kSchemaVersion) throw std::runtime_error("it was written by a later version of Tezmind");
+}
+
+bool AccountStore::IsDeviceOf(const std::string& secret, const std::string& email, std::int64_t now) {
+  const std::scoped_lock lock(readerMutex);
+  // It waits for nothing: whoever asks is better told no at once, when the database is busy, than kept waiting.
+  if (!reader) reader.emplace(databaseFile, SQLite::OPEN_READONLY, 0);
+  auto row = Query(*reader,
+                   "SELECT 1 FROM tokens JOIN identities ON identities.profile_id = tokens.profile_id"
+                   " WHERE tokens.hash = ? AND tokens.kind = ? AND tokens.expires_at > ?"
+                   " AND identities.kind = ? AND identities.name = ?",
+                   Crypto::HashToken(secret), int(TokenKind::Device), now, int(IdentityKind::Email), email);
+  const bool found = row.executeStep();
+  row.reset();
+  return found;
 }
 
 std::string AccountStore::CreateProfile(const std::string& name) {

@@ -79,13 +79,21 @@ class AccountStore {
   void KeepNewestTokens(const std::string& profileId, TokenKind kind, int count);
   void DropExpiredTokens(std::int64_t now);
 
+  // Whether the secret is a device's of the account of that address. Outside any transaction, on a connection of its
+  // own, which waits for none (the database keeps a log ahead of its writes), so that it takes two look-ups of an
+  // index. Throws when the database is busy.
+  bool IsDeviceOf(const std::string& secret, const std::string& email, std::int64_t now);
+
   std::vector<StoredEntity> Entities(const std::string& profileId);
   void PutEntity(const std::string& profileId, const StoredEntity& entity);
   void DeleteEntity(const std::string& profileId, const std::string& entityId);
 
  private:
+  const std::string databaseFile;
   std::mutex mutex;
   SQLite::Database database;
+  std::mutex readerMutex;
+  std::optional<SQLite::Database> reader;
 };
 
 }  // namespace tez

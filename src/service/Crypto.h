@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// libsodium, on strings. Safe to call from any thread.
+// libsodium and libargon2, on strings. Safe to call from any thread.
 namespace tez::Crypto {
 
 // That many unpredictable bytes, as hexadecimal digits.
@@ -15,9 +15,14 @@ std::string HashToken(std::string_view token);
 // Takes the same time wherever the two differ.
 bool Equal(std::string_view a, std::string_view b);
 
-// Argon2id, with its salt and cost in the text.
+// Argon2id, with its salt and cost in the text. Each thread hashes in memory of its own, which it keeps for the next
+// hash until ReleaseHashMemory.
 std::string HashPassword(std::string_view password);
 bool VerifyPassword(const std::string& hash, std::string_view password);
+// Gives the calling thread's hashing memory back to the system.
+void ReleaseHashMemory();
+// Whether the calling thread has hashed since it last asked.
+bool HashedSinceAsked();
 
 // Authenticated encryption under a random key of any length. Unseal gives none for a wrong key or a changed text.
 std::string Seal(std::string_view text, std::string_view key);

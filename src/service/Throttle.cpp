@@ -23,21 +23,51 @@ constexpr std::size_t kMaxAcquaintances = 100'000;
 }  // namespace
 
 Throttle::Attempt::~Attempt() {
-  if (open) throttle.End(key, false);
+  if (open) throttle.End(key, false, begun);
 }
 
 void Throttle::Attempt::Failed() {
-  if (std::exchange(open, false)) throttle.End(key, true);
+  if (std::exchange(open, false)) throttle.End(key, true, begun);
 }
 
-Throttle::Window& Throttle::Find(const std::string& key, Time now) {
-  std::erase_if(windows, [&](const auto& entry) { return entry.second.end <= now && entry.second.open == 0; });
-  return windows.try_emplace(key, Window{now + kWindow}).first->second;
+std::size_t Throttle::Size() {
+  const std::scoped_lock lock(mutex);
+  return windows.size();
+}
+
+void Throttle::Forget(Time now) {
+  while (!ends.empty() && ends.begin()->first <= now) {
+    const auto window = windows.find(ends.begin()->second);
+    // An attempt under way holds its window, which goes when the attempt ends.
+    if (window->second.open > 0) return;
+    windows.erase(window);
+    ends.erase(ends.begin());
+  }
+}
+
+void Throttle::ForgetIfUnused(Windows::iterator window, Time now) {
+  if (window->second.open > 0 || (window->second.attempts > 0 && window->second.end > now)) return;
+  ends.erase({window->second.end, window->first});
+  windows.erase(window);
+}
+
+Throttle::Windows::iterator Throttle::Find(const std::string& key, Time now) {
+  Forget(now);
+  auto [window, made] = windows.try_emplace(key, Window{now + kWindow});
+  if (made) {
+    ends.emplace(window->second.end, key);
+  } else if (window->second.end <= now) {
+    ends.erase({window->second.end, key});
+    window->second.end = now + kWindow;
+    window->second.attempts = 0;
+    ends.emplace(window->second.end, key);
+  }
+  return window;
 }
 
 void Throttle::Count(const std::string& key, Time now) {
   const std::scoped_lock lock(mutex);
-  Window& window = Find(key, now);
+  Window& window = Find(key, now)->second;
   if (window.attempts >= limit) Refuse(window.end, now);
   ++window.attempts;
 }
@@ -53,35 +83,40 @@ void Throttle::Check(const std::string& key, Time now) {
 Throttle::Attempt Throttle::Begin(const std::string& key, Time now, bool bound) {
   std::unique_lock lock(mutex);
   while (true) {
-    Window& window = Find(key, now);
+    const auto found = Find(key, now);
+    Window& window = found->second;
     if (bound && window.attempts >= limit) Refuse(window.end, now);
     if (!bound || window.attempts + window.open < limit) {
       ++window.open;
-      return {*this, key};
+      return {*this, key, now};
     }
     ended.wait(lock);
   }
 }
 
-void Throttle::End(const std::string& key, bool failed) {
+void Throttle::End(const std::string& key, bool failed, Time now) {
   {
     const std::scoped_lock lock(mutex);
-    Window& window = windows.at(key);
-    --window.open;
-    if (failed) ++window.attempts;
+    const auto window = windows.find(key);
+    --window->second.open;
+    if (failed) ++window->second.attempts;
+    ForgetIfUnused(window, now);
   }
   ended.notify_all();
 }
 
 void Acquaintances::Add(const std::string& key, Time now) {
   const std::scoped_lock lock(mutex);
-  if (until.size() >= kMaxAcquaintances && !until.contains(key)) {
-    std::erase_if(until, [&](const auto& entry) { return entry.second <= now; });
-    if (until.size() >= kMaxAcquaintances) {
-      until.erase(std::ranges::min_element(until, {}, [](const auto& entry) { return entry.second; }));
-    }
+  if (const auto known = until.find(key); known != until.end()) {
+    byTime.erase({known->second, key});
+    until.erase(known);
   }
-  until[key] = now + kAcquaintance;
+  while (!byTime.empty() && (byTime.begin()->first <= now || until.size() >= kMaxAcquaintances)) {
+    until.erase(byTime.begin()->second);
+    byTime.erase(byTime.begin());
+  }
+  until.emplace(key, now + kAcquaintance);
+  byTime.emplace(now + kAcquaintance, key);
 }
 
 bool Acquaintances::Knows(const std::string& key, Time now) {

@@ -9,10 +9,10 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include "ServiceFixture.h"
 #include "service/AccountService.h"
 #include "service/Crypto.h"
 #include "service/JsonShape.h"
-#include "support/Sandbox.h"
 
 namespace tez {
 namespace {
@@ -21,57 +21,6 @@ using namespace std::chrono_literals;
 using enum Reason;
 using nlohmann::json;
 using testing::HasSubstr;
-
-constexpr auto kOk = Reason{};
-
-class ServiceTest : public testing::Test {
- protected:
-  // Leaves the reply in `reply`.
-  Reason Send(const ServiceRequest& request) {
-    const ServiceReply answer = service.Handle(request);
-    reply = json::parse(answer.body);
-    EXPECT_EQ(reply["status"], answer.status);
-    return reply.value("reason_code", kOk);
-  }
-  Reason Call(const std::string& operation, const json& arguments = json::object(), const std::string& session = "") {
-    return Send({operation, arguments.dump(), session, peer});
-  }
-  Reason LogIn(const std::string& email, const std::string& password, bool create = false) {
-    return Call("authenticate/email", {{"email", email}, {"password", password}, {"forceCreate", create}});
-  }
-  std::string NewSession(char name) {
-    EXPECT_EQ(Call("authenticate/anonymous", {{"anonymousId", std::string(32, name)}, {"forceCreate", true}}), kOk);
-    return reply["data"]["sessionId"];
-  }
-  Reason Store(const std::string& session, int version, const std::string& text, const std::string& storeId = "") {
-    json arguments = {{"entityId", "e1"}, {"entityType", "T"}, {"version", version}, {"data", {{"k", text}}}};
-    if (!storeId.empty()) arguments["storeId"] = storeId;
-    return Call("entity/store", arguments, session);
-  }
-  // The ids of the last stores of the account's one entity, as its state gives them.
-  json StoreIds(const std::string& session) {
-    EXPECT_EQ(Call("user/state", json::object(), session), kOk);
-    return reply["data"]["entities"].at(0)["storeIds"];
-  }
-  // What the account's entities hold, joined.
-  std::string Stored(const std::string& session) {
-    EXPECT_EQ(Call("user/state", json::object(), session), kOk);
-    std::string texts;
-    for (const json& entity : reply["data"]["entities"]) texts += entity["data"]["k"];
-    return texts;
-  }
-
-  ScratchDirectory scratch;
-  std::chrono::system_clock::time_point now = Sandbox::kStart;
-  std::string peer = "10.0.0.1";
-  std::string mailedToken;
-  AccountService service{{
-      .directory = scratch.path,
-      .now = [this] { return now; },
-      .mailResetLink = [this](const std::string&, const std::string& token) { mailedToken = token; },
-  }};
-  json reply;
-};
 
 TEST_F(ServiceTest, ARequestSentTwiceWorksOnceAndAStaleOneNotAtAll) {
   const std::string session = NewSession('a');
@@ -124,21 +73,10 @@ TEST_F(ServiceTest, AnEntityKeepsTheIdsOfItsLastStoresAndAStoreWithoutOneWorksAs
 TEST(ServiceDatabaseTest, ADatabaseOfTheFormerVersionIsUpgradedAndKeepsItsEntities) {
   const ScratchDirectory scratch;
   {
-    SQLite::Database database((scratch.path / "accounts.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database database = FormerDatabase(scratch.path / "accounts.db", 1);
     database.exec(R"sql(
-      CREATE TABLE profiles (id TEXT PRIMARY KEY, name TEXT NOT NULL, login_count INTEGER NOT NULL DEFAULT 0);
-      CREATE TABLE identities (kind INTEGER NOT NULL, name TEXT NOT NULL, password_hash TEXT NOT NULL,
-                               profile_id TEXT NOT NULL REFERENCES profiles, PRIMARY KEY (kind, name),
-                               UNIQUE (profile_id, kind));
-      CREATE TABLE tokens (hash TEXT PRIMARY KEY, kind INTEGER NOT NULL, profile_id TEXT NOT NULL REFERENCES profiles,
-                           expires_at INTEGER NOT NULL);
-      CREATE INDEX tokens_by_expiry ON tokens (expires_at);
-      CREATE TABLE entities (profile_id TEXT NOT NULL REFERENCES profiles, id TEXT NOT NULL, type TEXT NOT NULL,
-                             data TEXT NOT NULL, version INTEGER NOT NULL, updated_at INTEGER NOT NULL,
-                             PRIMARY KEY (profile_id, id));
       INSERT INTO profiles VALUES ('p1', 'Ada', 3);
       INSERT INTO entities VALUES ('p1', 'e1', 'T', '{"k":"from before"}', 7, 1000);
-      PRAGMA user_version = 1;
     )sql");
     SQLite::Statement token(database, "INSERT INTO tokens VALUES (?, 0, 'p1', 9000000000000)");
     token.bind(1, Crypto::HashToken("old session"));
@@ -165,7 +103,7 @@ TEST(ServiceDatabaseTest, ADatabaseOfTheFormerVersionIsUpgradedAndKeepsItsEntiti
     }
   }
   SQLite::Database database((scratch.path / "accounts.db").string());
-  EXPECT_EQ(database.execAndGet("PRAGMA user_version").getInt(), 2);
+  EXPECT_EQ(database.execAndGet("PRAGMA user_version").getInt(), 3);
 }
 
 TEST_F(ServiceTest, ASessionEndsWithALogoutOrADay) {
@@ -247,7 +185,7 @@ TEST_F(ServiceTest, GuessesFromNewAddressesAreBoundedButNotTheOwnersDevices) {
   EXPECT_EQ(signIn("right", secret), kOk) << "a device that has signed in before";
   EXPECT_FALSE(reply["data"].contains("deviceSecret")) << "it keeps its own";
   for (int i = 0; i < 10; ++i) ASSERT_EQ(signIn("wrong", secret), InvalidPassword);
-  EXPECT_EQ(signIn("right", secret), TooManyAttempts) << "its sender's bound still applies";
+  EXPECT_EQ(signIn("right", secret), TooManyAttempts) << "its own bound applies";
 
   peer = "10.0.0.1";
   EXPECT_EQ(LogIn("ada@example.org", "right"), kOk) << "where the account was made";

@@ -75,7 +75,12 @@ class Server {
     throw std::runtime_error("the server's memory cannot be read");
   }
   double PeakMemory() const { return Memory("VmHWM:"); }
-  void ForgetPeak() const { std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5"; }
+  // Each worker keeps its hashing memory for a quarter of a second after its last hash: that of the lines before goes
+  // first, so that a line counts what its own flood makes the server hold.
+  void ForgetPeak() const {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5";
+  }
 
   std::string url;
   int port = 0;
@@ -99,7 +104,14 @@ class Player {
   }
 
   void SignUp() { Authenticate(true); }
+  // Signs in as a device that keeps a secret of its own, which its later sign-ins carry.
+  void EnrolDevice() {
+    deviceSecret = Post("authenticate/email", {{"email", email}, {"password", "correct horse"}, {"deviceSecret", ""}})
+                       .value("deviceSecret", "");
+    if (deviceSecret.empty()) throw std::runtime_error("the device was given no secret");
+  }
   const std::string& Session() const { return session; }
+  const std::string& Email() const { return email; }
   // A connection of its own for every request, as a player whose last one has been closed.
   void OpenAFreshConnectionEachTime() {
     curl_easy_setopt(transfer.get(), CURLOPT_FRESH_CONNECT, 1L);
@@ -128,9 +140,9 @@ class Player {
 
  private:
   void Authenticate(bool create) {
-    const json data =
-        Post("authenticate/email", {{"email", email}, {"password", "correct horse"}, {"forceCreate", create}});
-    session = data["sessionId"];
+    json arguments = {{"email", email}, {"password", "correct horse"}, {"forceCreate", create}};
+    if (!deviceSecret.empty()) arguments["deviceSecret"] = deviceSecret;
+    session = Post("authenticate/email", arguments)["sessionId"];
   }
 
   static std::size_t Append(char* bytes, std::size_t, std::size_t count, void* target) {
@@ -161,6 +173,7 @@ class Player {
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer;
   const std::string email;
   std::string session;
+  std::string deviceSecret;
   std::int64_t version = 0;
   std::string reply;
 };
@@ -572,6 +585,151 @@ void MeasureFloods(const Server& server, Player& owner, std::chrono::seconds str
   Report("rss_after_floods_while_busy", server.Memory(), "MB");
 }
 
+// The owner's device, which holds its secret, signing in and storing by turns every quarter of a second on a
+// connection of its own while `flood` runs: both 99th percentiles (a refused one counts as the client's 30 s), and the
+// most the server held meanwhile.
+template <class Flood>
+void MeasureDeviceBehind(const Server& server, Player& device, std::string_view name, std::chrono::seconds stretch,
+                         Flood flood) {
+  if (!onlyFlood.empty() && name != onlyFlood) return;
+  server.ForgetPeak();
+  std::jthread attacker([&](const std::stop_token& stop) { flood(stop); });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  std::vector<double> signIns, stores;
+  for (const Instant end = Now() + stretch; Now() < end;) {
+    for (auto* work : {&signIns, &stores}) {
+      const Instant begun = Now();
+      try {
+        work == &signIns ? device.SignIn() : device.Store();
+        work->push_back(MillisecondsSince(begun));
+      } catch (const std::exception& failure) {
+        work->push_back(30'000);
+        fmt::print(stderr, "flood_{}: the device's request failed: {}\n", name, failure.what());
+      }
+      std::this_thread::sleep_until(begun + std::chrono::milliseconds(250));
+    }
+  }
+  attacker.request_stop();
+  attacker.join();
+  Report(fmt::format("flood_{}_device_sign_in_p99", name), Percentile(signIns, 99), "ms");
+  Report(fmt::format("flood_{}_entity_store_p99", name), Percentile(stores, 99), "ms");
+  Report(fmt::format("flood_{}_peak_rss", name), server.PeakMemory(), "MB");
+}
+
+// 200 senders (127.0.12.N), each with an account of its own and one sign-in at a time, with the right password: each
+// a hash, and no sender with more than one waiting.
+void MeasureOneSignInEach(const Server& server, Player& device, std::chrono::seconds stretch) {
+  constexpr int kSenders = 200;
+  if (!onlyFlood.empty() && onlyFlood != "one_each_200") return;
+  const auto email = [](int sender) { return fmt::format("one{}@example.org", sender); };
+  std::vector<std::future<void>> signUps;
+  for (int sender = 0; sender < kSenders; ++sender) {
+    signUps.push_back(std::async(std::launch::async, [&, sender] {
+      const int socket = Connect(fmt::format("127.0.12.{}", sender + 1), server.port);
+      SendAll(socket, PostText("authenticate/email",
+                               json{{"email", email(sender)}, {"password", "p"}, {"forceCreate", true}}.dump()));
+      ReadSlowly(socket, 1, std::chrono::milliseconds(0));
+      close(socket);
+    }));
+  }
+  for (auto& signUp : signUps) signUp.get();
+  MeasureDeviceBehind(server, device, "one_each_200", stretch, [&](const std::stop_token& stop) {
+    Crowd crowd(server.port, 12, kSenders, 1);
+    const auto ask = [&](Crowd::Member& member) {
+      SendSoon(member.socket, SignInText(email(std::stoi(member.from.substr(member.from.rfind('.') + 1)) - 1), "p"));
+    };
+    crowd.Run(
+        stop, ask,
+        [&](Crowd::Member& member, std::string_view) {
+          ask(member);
+          return true;
+        },
+        [](Crowd::Member&) {});
+  });
+}
+
+// 800 guessers at once, each request from an address that has not been seen before (127.32.0.1 on, a new one for
+// every request): by turns a wrong password for the device's account and a sign-in to an address without one. Every
+// sender is remembered by the throttles, so this shows what an attempt costs once they hold hundreds of thousands.
+void MeasureRotatingGuessers(const Server& server, Player& device, std::chrono::seconds stretch) {
+  constexpr int kGuessers = 800;
+  int refused = 0;
+  Instant begun;
+  Instant ended;
+  MeasureDeviceBehind(server, device, "rotating_800", stretch, [&](const std::stop_token& stop) {
+    int next = 0;
+    const auto open = [&] {
+      const int n = next++;
+      const int socket =
+          Connect(fmt::format("127.{}.{}.{}", 32 + n / (256 * 254), n / 254 % 256, n % 254 + 1), server.port);
+      const std::string guess = n % 2 == 0
+                                    ? json{{"email", device.Email()}, {"password", fmt::format("guess {}", n)}}.dump()
+                                    : json{{"email", fmt::format("nobody{}@example.org", n)}, {"password", "p"}}.dump();
+      SendAll(socket, fmt::format("POST /v1/authenticate/email HTTP/1.1\r\nHost: tez\r\nConnection: close\r\n"
+                                  "Content-Length: {}\r\n\r\n{}",
+                                  guess.size(), guess));
+      return socket;
+    };
+    std::vector<pollfd> watched(kGuessers);
+    for (pollfd& guesser : watched) guesser = {.fd = open(), .events = POLLIN};
+    begun = Now();
+    while (!stop.stop_requested()) {
+      poll(watched.data(), watched.size(), 20);
+      for (pollfd& guesser : watched) {
+        if (guesser.fd >= 0 && guesser.revents == 0) continue;
+        char reply[4096] = "";
+        if (guesser.fd >= 0 && recv(guesser.fd, reply, sizeof reply - 1, MSG_DONTWAIT) > 0 &&
+            std::string_view(reply).find("\"reason_code\":") != std::string_view::npos) {
+          ++refused;
+        }
+        close(guesser.fd);
+        guesser = {.fd = open(), .events = POLLIN};
+      }
+    }
+    ended = Now();
+    for (const pollfd& guesser : watched) close(guesser.fd);
+  });
+  if (!onlyFlood.empty() && onlyFlood != "rotating_800") return;
+  Report("flood_rotating_800_refusals_rate", refused / std::chrono::duration<double>(ended - begun).count(), "per_s");
+}
+
+// One sender (127.0.13.1) that signs in to one anonymous account as fast as it is answered, each sign-in a session
+// if the server gives one: how many it gave, and how much the database grew.
+void MeasureAnonymousSessions(const Server& server, const std::filesystem::path& directory,
+                              std::chrono::seconds stretch) {
+  if (!onlyFlood.empty() && onlyFlood != "anonymous") return;
+  const auto databaseBytes = [&] {
+    std::uintmax_t bytes = 0;
+    for (const char* file : {"accounts.db", "accounts.db-wal"}) {
+      std::error_code absent;
+      const std::uintmax_t size = std::filesystem::file_size(directory / file, absent);
+      if (!absent) bytes += size;
+    }
+    return static_cast<double>(bytes);
+  };
+  const double before = databaseBytes();
+  const std::string body = json{{"anonymousId", std::string(40, 'a')}, {"forceCreate", true}}.dump();
+  const std::string request = fmt::format(
+      "POST /v1/authenticate/anonymous HTTP/1.1\r\nHost: tez\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+      body.size(), body);
+  int opened = 0;
+  int refused = 0;
+  for (const Instant end = Now() + stretch; Now() < end;) {
+    const int socket = Connect("127.0.13.1", server.port);
+    SendAll(socket, request);
+    char reply[8192] = "";
+    if (recv(socket, reply, sizeof reply - 1, MSG_WAITALL) > 0) {
+      const std::string_view text(reply);
+      if (text.find("\"sessionId\":") != std::string_view::npos) ++opened;
+      if (text.find("\"reason_code\":41003") != std::string_view::npos) ++refused;
+    }
+    close(socket);
+  }
+  Report("anonymous_one_sender_sessions", opened, "sessions");
+  Report("anonymous_one_sender_refusals_rate", refused / std::chrono::duration<double>(stretch).count(), "per_s");
+  Report("anonymous_one_sender_database_growth", (databaseBytes() - before) / 1024, "KB");
+}
+
 // A connection for every one of the cap, and a few more, from `holders`.
 void AllowDescriptors() {
   rlimit limit{};
@@ -631,8 +789,18 @@ int Run(int argc, char** argv) {
   }
 
   AllowDescriptors();
+  // A device that signs in to its own account with its secret, from 127.0.1.101.
+  Player device(server.url, 100);
+  device.SignUp();
+  device.EnrolDevice();
+  const auto measureFairness = [&] {
+    MeasureOneSignInEach(server, device, std::chrono::seconds(seconds));
+    MeasureRotatingGuessers(server, device, std::chrono::seconds(seconds));
+    MeasureAnonymousSessions(server, scratch, std::chrono::seconds(seconds));
+  };
   if (floodsOnly || !onlyFlood.empty()) {
     MeasureFloods(server, *everyone.front(), std::chrono::seconds(seconds));
+    measureFairness();
     return EXIT_SUCCESS;
   }
   MeasureBehindHeldConnections(server, *everyone.front(), std::chrono::seconds(seconds));
@@ -647,6 +815,7 @@ int Run(int argc, char** argv) {
   MeasurePeak(server, "slow_readers",
               [&] { FloodWithSlowReaders(server, owner.Session(), std::chrono::seconds(seconds)); });
   MeasureFloods(server, *everyone.front(), std::chrono::seconds(seconds));
+  measureFairness();
   std::this_thread::sleep_for(std::chrono::seconds(3));
   Report("idle_rss_after_floods", server.Memory(), "MB");
   return EXIT_SUCCESS;
