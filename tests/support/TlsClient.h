@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/ConnectFrom.h"
+#include "ConnectFrom.h"
 
 namespace tez {
 
