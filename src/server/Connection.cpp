@@ -322,7 +322,10 @@ class Connection {
     if (!parser.is_done()) Enter(Step::Body, deadline);
     while (!parser.is_done()) {
       if (buffer.size() == 0 && !co_await ReadMore()) co_return Arrival{};
-      const bool dropping = refused || link->evicted;
+      if (link->evicted && !refused) {
+        refused = Arrival{Arrival::Kind::Refused, Busy("the server is busy: try again in a few seconds"), true};
+      }
+      const bool dropping = refused.has_value();
       const std::size_t room =
           std::min<std::size_t>(buffer.size(), dropping ? shared.discard.size() : length - link->body.size());
       const std::size_t before = link->body.size();
@@ -352,8 +355,6 @@ class Connection {
         continue;
       }
       shared.budget.Charge(*link, written, length, Clock::now());
-      if (link->evicted)
-        refused = Arrival{Arrival::Kind::Refused, Busy("the server is busy: try again in a few seconds"), true};
     }
     if (refused) {
       Drop();

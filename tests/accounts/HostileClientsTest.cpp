@@ -377,8 +377,13 @@ TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
   EXPECT_FALSE(StaysOpen(newcomer, 1s));
   close(newcomer);
 
-  // The mails of clients that have gone are not sent, so their places come free once the first is over.
-  for (const int socket : busy) close(socket);
+  // The mails of clients that have gone are not sent, so their places come free once the first is over. They reset
+  // their connections: a client that only shuts its side after a whole request still gets its answer.
+  for (const int socket : busy) {
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(socket);
+  }
   // Asked on sockets of its own, which a refusal may close while the request is still being written.
   std::string read;
   for (const auto giveUp = Clock::now() + 15s; !read.starts_with("HTTP/1.1 200") && Clock::now() < giveUp;) {
