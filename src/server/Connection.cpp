@@ -169,7 +169,9 @@ class Connection {
       } else if (!co_await Work(reply)) {
         co_return;
       }
-      const bool closes = arrival.closes || link->lastAnswer || shared.stopping;
+      // At the cap, a kept-alive connection may have to make room before its next request: it says so now.
+      const bool closes =
+          arrival.closes || link->lastAnswer || shared.stopping || shared.room.Open() >= limits.connections;
       if (!co_await Write(std::move(reply), closes)) co_return;
       if (closes) {
         co_await Linger();

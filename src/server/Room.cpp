@@ -1,12 +1,25 @@
 #include "server/Room.h"
 
+#include <poll.h>
+#include <sys/ioctl.h>
+
 #include <algorithm>
+#include <vector>
 
 namespace tez::http {
 namespace {
 
 // Connections whose last answer is on its way that may hold places beyond the cap.
 constexpr std::size_t kLeavingBeyondCap = 64;
+
+// Whether the client has gone: it has reset the connection, or it has shut its side where no request of it can come
+// whole any more (nothing of it is left unread, and no whole request waits for its answer).
+bool Gone(const Link& link, short events) {
+  if ((events & (POLLHUP | POLLERR)) != 0) return true;
+  if ((events & POLLRDHUP) == 0 || link.step == Step::Working || link.step == Step::Writing) return false;
+  int unread = 0;
+  return ioctl(link.socket.native_handle(), FIONREAD, &unread) == 0 && unread == 0;
+}
 
 }  // namespace
 
@@ -46,11 +59,25 @@ void Room::Leave(Link& link) {
   }
 }
 
-// First a connection that is done, then the one that has waited longest for its next request (or for its TLS
-// handshake to end), then the slowest request still arriving. A request that has arrived whole gives way only when its
-// sender holds more places than the newcomer's: a kept-alive connection then answers it, saying that it closes, and
-// one that is new is closed with its request.
+// First a connection whose client has gone or that is done, then the one that has waited longest for its next request
+// (or for its TLS handshake to end), then the slowest request still arriving. A request that has arrived whole gives
+// way only when its sender holds more places than the newcomer's: a kept-alive connection then answers it, saying that
+// it closes, and one that is new is closed with its request.
 Link* Room::Victim(const Link& newcomer, Clock::time_point now) {
+  // A client that has gone, before anyone else: the loop may not have heard of it yet.
+  std::vector<Link*> looked;
+  std::vector<pollfd> watched;
+  for (Link* link : links) {
+    if (link == &newcomer || link->lastAnswer) continue;
+    looked.push_back(link);
+    watched.push_back({.fd = link->socket.native_handle(), .events = POLLRDHUP});
+  }
+  if (poll(watched.data(), watched.size(), 0) > 0) {
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+      if (Gone(*looked[i], watched[i].revents)) return looked[i];
+    }
+  }
+
   Link* waited = nullptr;
   Link* slowest = nullptr;
   double slowestRate = 0;
@@ -73,6 +100,8 @@ Link* Room::Victim(const Link& newcomer, Clock::time_point now) {
       }
       case Step::Head:
       case Step::Body: {
+        // One that has just begun to come may be whole in a moment: its head and its body may come apart.
+        if (now - link->arrivingSince < kSettle) break;
         const double rate = RateOf(*link, link->arrived, now);
         if (!slowest || rate < slowestRate) {
           slowest = link;
