@@ -178,13 +178,14 @@ TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer)
   Serve({"--max-connections", "120", "--max-connections-per-address", "8", "--idle-timeout", "30"});
   const std::string cheap = "GET /nothing HTTP/1.1\r\nHost: tezmind\r\n\r\n";
   std::vector<int> held;
+  std::vector<std::string> replies;
   for (int address = 0; address < 20; ++address) {
     for (int i = 0; i < 8; ++i) {
       const int socket = Connect(fmt::format("127.0.0.{}", 10 + address).c_str());
       ASSERT_GE(socket, 0);
       // Answered before the next comes, so that the connections fall idle in the order they came.
       Send(socket, cheap);
-      ReadReply(socket);
+      replies.push_back(ReadReply(socket));
       held.push_back(socket);
     }
   }
@@ -199,8 +200,12 @@ TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer)
   // At once, but for what a busy machine adds: the benchmark holds it to a second.
   EXPECT_LT(signUpTime, 5s);
   EXPECT_LT(storeTime, 5s);
-  EXPECT_FALSE(StaysOpen(held.front(), 1s)) << "the one that waited longest gave way";
-  EXPECT_TRUE(StaysOpen(held.back())) << "the newest stays";
+  // An answer given at the cap says that its connection closes, and such connections make room first: those kept
+  // alive before the cap was reached are not closed without a word.
+  EXPECT_THAT(replies.front(), testing::Not(testing::HasSubstr("Connection: close")));
+  EXPECT_TRUE(StaysOpen(held.front())) << "kept alive before the cap";
+  EXPECT_THAT(replies.back(), testing::HasSubstr("Connection: close\r\n"));
+  EXPECT_FALSE(StaysOpen(held.back(), 2s)) << "told at the cap that it closes";
   for (const int socket : held) close(socket);
 }
 
@@ -232,8 +237,13 @@ TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
   EXPECT_FALSE(StaysOpen(newcomer, 1s));
   close(newcomer);
 
-  // The mails of clients that have gone are not sent, so their places come free once the first is over.
-  for (const int socket : busy) close(socket);
+  // The mails of clients that have gone are not sent, so their places come free once the first is over. They reset
+  // their connections: a client that only shuts its side after a whole request still gets its answer.
+  for (const int socket : busy) {
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(socket);
+  }
   // Asked on sockets of its own, which a refusal may close while the request is still being written.
   std::string read;
   for (const auto giveUp = Clock::now() + 15s; !read.starts_with("HTTP/1.1 200") && Clock::now() < giveUp;) {
