@@ -1,6 +1,16 @@
 #include "server/BodyBudget.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 namespace tez::http {
+namespace {
+
+// Memory that bodies gave back is kept this long after a body last took some.
+constexpr std::chrono::seconds kSparesKept{1};
+
+}  // namespace
 
 void BodyBudget::Charge(Link& link, std::size_t bytes, std::uint64_t length, Clock::time_point now) {
   if (link.evicted || length <= kSmallBody || bytes == 0) return;
@@ -35,7 +45,43 @@ void BodyBudget::Release(Link& link) {
 void BodyBudget::Evict(Link& link) {
   Release(link);
   link.evicted = true;
-  std::string().swap(link.body);
+  GiveBack(std::exchange(link.body, {}));
+}
+
+std::string BodyBudget::Take(std::size_t length, Clock::time_point now) {
+  std::string body;
+  if (length >= kMappedBody) {
+    lastTaken = now;
+    const auto fits = std::ranges::min_element(spares, {}, [&](const std::string& spare) {
+      return spare.capacity() >= length ? spare.capacity() : std::numeric_limits<std::size_t>::max();
+    });
+    if (fits != spares.end() && fits->capacity() >= length) {
+      spareBytes -= fits->capacity();
+      body.swap(*fits);
+      std::swap(*fits, spares.back());
+      spares.pop_back();
+      return body;
+    }
+  }
+  body.reserve(length);
+  return body;
+}
+
+void BodyBudget::GiveBack(std::string&& body) {
+  if (body.capacity() < kMappedBody || spareBytes + body.capacity() > total) {
+    std::string().swap(body);
+    return;
+  }
+  body.clear();
+  spareBytes += body.capacity();
+  spares.push_back(std::move(body));
+}
+
+void BodyBudget::LetSparesGo(Clock::time_point now) {
+  if (spares.empty() || now - lastTaken < kSparesKept) return;
+  spares.clear();
+  spares.shrink_to_fit();
+  spareBytes = 0;
 }
 
 Link* BodyBudget::Slowest(const std::string* sender, Clock::time_point now) const {

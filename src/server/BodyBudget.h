@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "server/Link.h"
 
@@ -14,6 +15,9 @@ namespace tez::http {
 
 // A body this small is always taken: the cap on connections bounds what such bodies hold together.
 constexpr std::size_t kSmallBody = 16 << 10;
+// A body's memory this large is a mapping of its own (the server sets the C library's threshold so), which the
+// budget keeps for the next bodies once it has served.
+constexpr std::size_t kMappedBody = 128 << 10;
 
 class BodyBudget {
  public:
@@ -24,6 +28,15 @@ class BodyBudget {
 
   // The link's body has gone, or served.
   void Release(Link& link);
+
+  // Memory for a body announced as `length`: one that a body before it gave back, where there is one. Each mapping
+  // made or unmade waits for the process's memory map, which the workers' password hashes hold much of the time: a
+  // flood of bodies must not make the loop wait on it body by body.
+  std::string Take(std::size_t length, Clock::time_point now);
+  // A body's memory once it has served or been dropped, kept while all that is kept stays within the budget.
+  void GiveBack(std::string&& body);
+  // What is kept goes back to the system once no body has taken any for a moment.
+  void LetSparesGo(Clock::time_point now);
 
   std::size_t Used() const { return used; }
   std::size_t HeldBy(const std::string& sender) const;
@@ -37,6 +50,9 @@ class BodyBudget {
   std::size_t used = 0;
   std::unordered_map<std::string, std::size_t> senders;
   std::unordered_set<Link*> holders;
+  std::vector<std::string> spares;
+  std::size_t spareBytes = 0;
+  Clock::time_point lastTaken;
 };
 
 }  // namespace tez::http

@@ -141,6 +141,7 @@ class Connection {
 
   ~Connection() {
     shared.budget.Release(*link);
+    shared.budget.GiveBack(std::move(link->body));
     shared.room.Leave(*link);
     if (link->job) link->job->abandoned = true;
     --shared.alive;
@@ -322,33 +323,26 @@ class Connection {
     if (refused && !drains) co_return std::move(*refused);
 
     if (!parser.is_done()) Enter(Step::Body, deadline);
+    // The body's memory is taken once, at its announced length, and filled as its bytes come: the parser puts them in
+    // a scratch piece first, which is all that a body being dropped touches.
+    if (!refused) link->body = shared.budget.Take(length, Clock::now());
     while (!parser.is_done()) {
       if (buffer.size() == 0 && !co_await ReadMore()) co_return Arrival{};
       if (link->evicted && !refused) {
         refused = Arrival{Arrival::Kind::Refused, Busy("the server is busy: try again in a few seconds"), true};
       }
-      const bool dropping = refused.has_value();
-      const std::size_t room =
-          std::min<std::size_t>(buffer.size(), dropping ? shared.discard.size() : length - link->body.size());
-      const std::size_t before = link->body.size();
       auto& body = parser.get().body();
-      if (dropping) {
-        body.data = shared.discard.data();
-      } else {
-        link->body.resize(before + room);
-        body.data = link->body.data() + before;
-      }
-      body.size = room;
+      body.data = shared.scratch.data();
+      body.size = shared.scratch.size();
       error_code failed;
       buffer.consume(parser.put(buffer.data(), failed));
-      const std::size_t written = room - body.size;
       if (failed && failed != beast::http::error::need_buffer && failed != beast::http::error::need_more) {
         co_return Arrival{Arrival::Kind::Refused, shared.handlers.refuse(request, 400, WhyMalformed(failed, limits)),
                           true};
       }
-      if (dropping) continue;
-      link->body.resize(before + written);
-      const std::string_view bytes(link->body.data() + before, written);
+      if (refused) continue;
+      const std::string_view bytes(shared.scratch.data(), shared.scratch.size() - body.size);
+      link->body.append(bytes);
       if (shape && !shape->Feed(bytes)) {
         refuse(shape->tooDeep ? 400 : 413,
                shape->tooDeep ? "the request is nested too deeply" : "the request has too many values", true);
@@ -356,7 +350,7 @@ class Connection {
         if (!drains) co_return std::move(*refused);
         continue;
       }
-      shared.budget.Charge(*link, written, length, Clock::now());
+      shared.budget.Charge(*link, bytes.size(), length, Clock::now());
     }
     if (refused) {
       Drop();
@@ -380,7 +374,7 @@ class Connection {
   // The body's memory goes, and what it counted against the budget.
   void Drop() {
     shared.budget.Release(*link);
-    std::string().swap(link->body);
+    shared.budget.GiveBack(std::exchange(link->body, {}));
   }
 
   // The workers have the request, which has arrived whole, until the answer is ready. False when the connection was
@@ -402,8 +396,9 @@ class Connection {
                                   handlers.refuse(job->request, 500, "the server could not complete the request");
                             }
                           }
-                          // The body's memory is given up as soon as it has served.
-                          job->request.body = std::string();
+                          // The body's memory is given up as soon as it has served, for the next bodies.
+                          job->spent = std::move(job->request.body);
+                          job->request.body.clear();
                           job->request.parameters.clear();
                           finished->store(true, std::memory_order_release);
                           asio::post(executor, [weak] {
@@ -415,6 +410,7 @@ class Connection {
       co_await link->wake.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
     }
     link->job.reset();
+    if (finished->load(std::memory_order_acquire)) shared.budget.GiveBack(std::move(job->spent));
     Drop();
     if (link->shut) co_return false;
     reply = std::move(job->reply);
@@ -448,7 +444,7 @@ class Connection {
     error_code failed;
     Socket().shutdown(tcp::socket::shutdown_send, failed);
     while (!failed && !link->shut) {
-      co_await Socket().async_read_some(asio::buffer(shared.discard),
+      co_await Socket().async_read_some(asio::buffer(shared.scratch),
                                         asio::redirect_error(asio::use_awaitable, failed));
     }
   }

@@ -23,8 +23,8 @@ struct Shared {
   // Connections whose coroutine has yet to end, and requests answered since memory was last given back.
   unsigned alive = 0;
   unsigned answered = 0;
-  // Where the bytes of a body that is refused go.
-  std::array<char, 16 << 10> discard{};
+  // Where the bytes of a body go as the parser takes them, and those of one that is refused stay.
+  std::array<char, 16 << 10> scratch{};
 };
 
 // One connection, from its arrival at the cap to its close, as one coroutine.

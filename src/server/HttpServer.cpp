@@ -37,6 +37,8 @@ constexpr std::chrono::milliseconds kSweepInterval{100};
 constexpr std::chrono::seconds kTrimEvery{1};
 // Connections that may be open beyond the cap: those whose last answer is on its way, and newcomers being refused.
 constexpr unsigned kRoomBeyondCap = 64;
+// Connections taken from the kernel's queue at once, beside the one that woke the acceptor.
+constexpr unsigned kAcceptAtOnce = 256;
 
 // SO_REUSEADDR alone, so that a second server on the port fails instead of sharing it.
 int Listen(const std::string& host, int port) {
@@ -104,6 +106,7 @@ class HttpServer::Loop {
     socklen_t size = sizeof address;
     getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
     acceptor.assign(address.ss_family == AF_INET6 ? tcp::v6() : tcp::v4(), listening);
+    acceptor.non_blocking(true);
     port = acceptor.local_endpoint().port();
     if (!files.certificate.empty()) tls.emplace(TlsContext(files.certificate, files.key));
     workers = std::make_unique<Workers>(std::max(1U, limits.workers));
@@ -138,11 +141,24 @@ class HttpServer::Loop {
         co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, failed));
         continue;
       }
-      if (tls) {
-        asio::co_spawn(io, Converse(*shared, asio::ssl::stream<tcp::socket>(std::move(socket), *tls)), asio::detached);
-      } else {
-        asio::co_spawn(io, Converse(*shared, std::move(socket)), asio::detached);
+      Begin(std::move(socket));
+      // Every connection that waits in the kernel's queue is taken now: one a turn of the loop would leave a newcomer
+      // waiting behind a flood's hundreds, each a turn through every connection that reads.
+      for (unsigned more = 0; more < kAcceptAtOnce && acceptor.is_open(); ++more) {
+        tcp::socket next(io);
+        acceptor.accept(next, failed);
+        if (failed) break;
+        Begin(std::move(next));
       }
+    }
+  }
+
+  // The connection's coroutine, from its place at the cap to its close.
+  void Begin(tcp::socket socket) {
+    if (tls) {
+      asio::co_spawn(io, Converse(*shared, asio::ssl::stream<tcp::socket>(std::move(socket), *tls)), asio::detached);
+    } else {
+      asio::co_spawn(io, Converse(*shared, std::move(socket)), asio::detached);
     }
   }
 
@@ -180,6 +196,7 @@ class HttpServer::Loop {
         }
       }
       for (Link* link : late) room.Shut(*link);
+      budget.LetSparesGo(now);
       GiveBackMemory(now);
       if (giveUp && (shared->alive == 0 || now >= *giveUp)) {
         io.stop();

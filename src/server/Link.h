@@ -52,6 +52,8 @@ enum class Step {
 struct Job {
   HttpRequest request;
   HttpReply reply;
+  // The request's body once it has served: its memory goes back to the loop, for the next bodies.
+  std::string spent;
   // Set by the loop when the connection has been closed: the worker then runs nothing.
   std::atomic<bool> abandoned = false;
   // Set by the worker when it takes the request.

@@ -60,9 +60,10 @@ void Room::Leave(Link& link) {
 }
 
 // First a connection whose client has gone or that is done, then the one that has waited longest for its next request
-// (or for its TLS handshake to end), then the slowest request still arriving. A request that has arrived whole gives
-// way only when its sender holds more places than the newcomer's: a kept-alive connection then answers it, saying that
-// it closes, and one that is new is closed with its request.
+// (or for its TLS handshake to end), then the slowest request still arriving that began more than a moment ago. A
+// request that has just begun, or has arrived whole, gives way only when its sender holds more places than the
+// newcomer's: a kept-alive connection then answers a whole one, saying that it closes, and one that is new is closed
+// with its request.
 Link* Room::Victim(const Link& newcomer, Clock::time_point now) {
   // A client that has gone, before anyone else: the loop may not have heard of it yet.
   std::vector<Link*> looked;
@@ -117,16 +118,17 @@ Link* Room::Victim(const Link& newcomer, Clock::time_point now) {
   if (slowest) return slowest;
   if (heaviestHolds <= Held(newcomer.sender)) return nullptr;
 
-  // Of the heaviest sender: a request that no worker has taken yet, the newest first, then an answer on its way, then
-  // one that a worker has.
+  // Of the heaviest sender: a request that has just begun to arrive, then one that no worker has taken yet, then an
+  // answer on its way, then one that a worker has; the newest first.
   const auto rank = [](const Link& link) {
-    if (link.step == Step::Working && !link.job->taken) return 0;
-    return link.step == Step::Writing ? 1 : 2;
+    if (link.step == Step::Head || link.step == Step::Body) return 0;
+    if (link.step == Step::Working && !link.job->taken) return 1;
+    return link.step == Step::Writing ? 2 : 3;
   };
   Link* chosen = nullptr;
   for (Link* link : links) {
     if (link == &newcomer || link->lastAnswer || link->sender != heaviest) continue;
-    if (link->step != Step::Working && link->step != Step::Writing) continue;
+    if (link->step == Step::Waiting || link->step == Step::Handshake || link->step == Step::Closing) continue;
     if (!chosen || rank(*link) < rank(*chosen) || (rank(*link) == rank(*chosen) && link->since > chosen->since)) {
       chosen = link;
     }
