@@ -1,6 +1,7 @@
 #include "server/BodyBudget.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -48,40 +49,50 @@ void BodyBudget::Evict(Link& link) {
   GiveBack(std::exchange(link.body, {}));
 }
 
-std::string BodyBudget::Take(std::size_t length, Clock::time_point now) {
+std::string BodyBudget::Begin(std::size_t length) {
   std::string body;
-  if (length >= kMappedBody) {
-    lastTaken = now;
-    const auto fits = std::ranges::min_element(spares, {}, [&](const std::string& spare) {
-      return spare.capacity() >= length ? spare.capacity() : std::numeric_limits<std::size_t>::max();
-    });
-    if (fits != spares.end() && fits->capacity() >= length) {
-      spareBytes -= fits->capacity();
-      body.swap(*fits);
-      std::swap(*fits, spares.back());
-      spares.pop_back();
-      return body;
-    }
-  }
-  body.reserve(length);
+  body.reserve(std::min(length, kHeapBody));
   return body;
 }
 
-void BodyBudget::GiveBack(std::string&& body) {
-  if (body.capacity() < kMappedBody || spareBytes + body.capacity() > total) {
-    std::string().swap(body);
-    return;
+void BodyBudget::Grow(std::string& body, std::size_t length, Clock::time_point now) {
+  lastTaken = now;
+  std::string grown;
+  const auto fits = std::ranges::min_element(spares, {}, [&](const std::string& spare) {
+    return spare.capacity() >= length ? spare.capacity() : std::numeric_limits<std::size_t>::max();
+  });
+  if (fits != spares.end() && fits->capacity() >= length) {
+    spareBytes -= fits->capacity();
+    grown.swap(*fits);
+    std::swap(*fits, spares.back());
+    spares.pop_back();
+  } else {
+    grown.reserve(length);
   }
-  body.clear();
-  spareBytes += body.capacity();
-  spares.push_back(std::move(body));
+  grown.append(body);
+  GiveBack(std::exchange(body, std::move(grown)));
 }
 
-void BodyBudget::LetSparesGo(Clock::time_point now) {
-  if (spares.empty() || now - lastTaken < kSparesKept) return;
-  spares.clear();
-  spares.shrink_to_fit();
-  spareBytes = 0;
+void BodyBudget::GiveBack(std::string&& body) {
+  if (body.capacity() < kMappedBody) {
+    std::string().swap(body);
+  } else if (spareBytes + body.capacity() > total) {
+    unwanted.push_back(std::exchange(body, {}));
+  } else {
+    body.clear();
+    spareBytes += body.capacity();
+    spares.push_back(std::exchange(body, {}));
+  }
+}
+
+std::vector<std::string> BodyBudget::LetGo(Clock::time_point now) {
+  if (!spares.empty() && now - lastTaken >= kSparesKept) {
+    std::ranges::move(spares, std::back_inserter(unwanted));
+    spares.clear();
+    spares.shrink_to_fit();
+    spareBytes = 0;
+  }
+  return std::exchange(unwanted, {});
 }
 
 Link* BodyBudget::Slowest(const std::string* sender, Clock::time_point now) const {

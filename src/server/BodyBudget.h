@@ -15,9 +15,9 @@ namespace tez::http {
 
 // A body this small is always taken: the cap on connections bounds what such bodies hold together.
 constexpr std::size_t kSmallBody = 16 << 10;
-// A body's memory this large is a mapping of its own (the server sets the C library's threshold so), which the
-// budget keeps for the next bodies once it has served.
+// Memory this large is a mapping of its own (the server sets the C library's threshold so); a body begins in less.
 constexpr std::size_t kMappedBody = 128 << 10;
+constexpr std::size_t kHeapBody = 96 << 10;
 
 class BodyBudget {
  public:
@@ -29,14 +29,17 @@ class BodyBudget {
   // The link's body has gone, or served.
   void Release(Link& link);
 
-  // Memory for a body announced as `length`: one that a body before it gave back, where there is one. Each mapping
-  // made or unmade waits for the process's memory map, which the workers' password hashes hold much of the time: a
-  // flood of bodies must not make the loop wait on it body by body.
-  std::string Take(std::size_t length, Clock::time_point now);
-  // A body's memory once it has served or been dropped, kept while all that is kept stays within the budget.
+  // A body's memory. It begins on the heap, and moves to memory of its announced length once it outgrows that: memory
+  // that a body before it gave back, where there is some. Each mapping made or unmade waits for the process's memory
+  // map, which the workers' password hashes hold much of the time: the loop must not wait on it body by body.
+  std::string Begin(std::size_t length);
+  void Grow(std::string& body, std::size_t length, Clock::time_point now);
+  // A body's memory once it has served or been dropped, kept for the next bodies while what is kept stays within the
+  // budget.
   void GiveBack(std::string&& body);
-  // What is kept goes back to the system once no body has taken any for a moment.
-  void LetSparesGo(Clock::time_point now);
+  // Memory for a worker to free, away from the loop: what was given back beyond the budget, and what is kept once no
+  // body has taken any for a moment.
+  std::vector<std::string> LetGo(Clock::time_point now);
 
   std::size_t Used() const { return used; }
   std::size_t HeldBy(const std::string& sender) const;
@@ -52,6 +55,7 @@ class BodyBudget {
   std::unordered_set<Link*> holders;
   std::vector<std::string> spares;
   std::size_t spareBytes = 0;
+  std::vector<std::string> unwanted;
   Clock::time_point lastTaken;
 };
 

@@ -323,9 +323,9 @@ class Connection {
     if (refused && !drains) co_return std::move(*refused);
 
     if (!parser.is_done()) Enter(Step::Body, deadline);
-    // The body's memory is taken once, at its announced length, and filled as its bytes come: the parser puts them in
-    // a scratch piece first, which is all that a body being dropped touches.
-    if (!refused) link->body = shared.budget.Take(length, Clock::now());
+    // The parser puts the body's bytes in a scratch piece, which is all that a body being dropped touches; one being
+    // kept takes them from there into its memory, which grows once, to the announced length, if it must.
+    if (!refused) link->body = shared.budget.Begin(length);
     while (!parser.is_done()) {
       if (buffer.size() == 0 && !co_await ReadMore()) co_return Arrival{};
       if (link->evicted && !refused) {
@@ -342,6 +342,8 @@ class Connection {
       }
       if (refused) continue;
       const std::string_view bytes(shared.scratch.data(), shared.scratch.size() - body.size);
+      if (link->body.size() + bytes.size() > link->body.capacity())
+        shared.budget.Grow(link->body, length, Clock::now());
       link->body.append(bytes);
       if (shape && !shape->Feed(bytes)) {
         refuse(shape->tooDeep ? 400 : 413,

@@ -196,7 +196,6 @@ class HttpServer::Loop {
         }
       }
       for (Link* link : late) room.Shut(*link);
-      budget.LetSparesGo(now);
       GiveBackMemory(now);
       if (giveUp && (shared->alive == 0 || now >= *giveUp)) {
         io.stop();
@@ -223,6 +222,11 @@ class HttpServer::Loop {
   // The workers' arenas keep what a flood made them take, unless they are told to let it go: at most once a second
   // while requests end, so that a steady trickle after a burst does not keep it.
   void GiveBackMemory(Clock::time_point now) {
+    if (auto unwanted = budget.LetGo(now); !unwanted.empty()) {
+      workers->Post("", Lane::Stranger, [unwanted = std::make_shared<std::vector<std::string>>(std::move(unwanted))] {
+        unwanted->clear();
+      });
+    }
     if (shared->answered == 0 || now - lastTrim < kTrimEvery) return;
     shared->answered = 0;
     lastTrim = now;
