@@ -76,7 +76,7 @@ void BodyBudget::Grow(std::string& body, std::size_t length, Clock::time_point n
 void BodyBudget::GiveBack(std::string&& body) {
   if (body.capacity() < kMappedBody) {
     std::string().swap(body);
-  } else if (spareBytes + body.capacity() > total) {
+  } else if (spareBytes + body.capacity() > total / 4) {
     unwanted.push_back(std::exchange(body, {}));
   } else {
     body.clear();

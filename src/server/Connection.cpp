@@ -22,8 +22,6 @@ namespace beast = boost::beast;
 namespace ssl = asio::ssl;
 using boost::system::error_code;
 
-// What one read takes at the most.
-constexpr std::size_t kPiece = 16 << 10;
 // After the last answer, what the client still sends is read and dropped for this long at the most.
 constexpr std::chrono::seconds kLinger{1};
 
@@ -111,6 +109,16 @@ std::string WhyMalformed(const error_code& failure, const HttpLimits& limits) {
 
 using Parser = beast::http::request_parser<beast::http::buffer_body>;
 
+// Writes to each page of the space that a read is to fill. A page that the kernel itself writes first, as it copies
+// what has come, is given under the process's memory map, which the workers' password hashes hold much of the time;
+// one that the loop writes first needs only its own mapping, so the loop never waits on the hashes.
+void Touch(asio::mutable_buffer space) {
+  constexpr std::size_t kPage = 4096;
+  auto* bytes = static_cast<volatile char*>(space.data());
+  for (std::size_t at = 0; at < space.size(); at += kPage) bytes[at] = 0;
+  if (space.size() > 0) bytes[space.size() - 1] = 0;
+}
+
 // What came of receiving a request.
 struct Arrival {
   enum class Kind {
@@ -134,7 +142,7 @@ class Connection {
         limits(shared.limits),
         stream(std::move(stream)),
         link(std::make_shared<Link>(Socket(), PeerOf(Socket()), SenderOf(PeerOf(Socket())))),
-        buffer(limits.headerBytes + kPiece) {
+        buffer(limits.headerBytes + kReadPiece, BufferAllocator<char>(shared.buffers)) {
     ++shared.alive;
   }
   Connection(const Connection&) = delete;
@@ -218,9 +226,10 @@ class Connection {
   // Reads more of the request. False when the connection has ended.
   asio::awaitable<bool> ReadMore() {
     error_code failed;
-    const std::size_t room = std::min(kPiece, buffer.max_size() - buffer.size());
-    const std::size_t got =
-        co_await stream.async_read_some(buffer.prepare(room), asio::redirect_error(asio::use_awaitable, failed));
+    const std::size_t room = std::min(kReadPiece, buffer.max_size() - buffer.size());
+    const auto space = buffer.prepare(room);
+    Touch(space);
+    const std::size_t got = co_await stream.async_read_some(space, asio::redirect_error(asio::use_awaitable, failed));
     buffer.commit(got);
     if (got > 0) {
       link->arrived += got;
@@ -455,7 +464,7 @@ class Connection {
   const HttpLimits& limits;
   Stream stream;
   std::shared_ptr<Link> link;
-  beast::flat_buffer buffer;
+  beast::basic_flat_buffer<BufferAllocator<char>> buffer;
 };
 
 }  // namespace

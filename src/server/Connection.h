@@ -5,6 +5,7 @@
 #include <boost/asio/ssl/stream.hpp>
 
 #include "server/BodyBudget.h"
+#include "server/Buffers.h"
 #include "server/Link.h"
 #include "server/Room.h"
 #include "server/Workers.h"
@@ -17,6 +18,7 @@ struct Shared {
   const HttpHandlers& handlers;
   Room& room;
   BodyBudget& budget;
+  Buffers& buffers;
   Workers& workers;
   // The server is stopping: no request is waited for any more, and every answer says that the connection closes.
   bool stopping = false;

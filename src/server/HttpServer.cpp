@@ -98,6 +98,7 @@ class HttpServer::Loop {
         handlers(std::move(handlers)),
         room(this->limits),
         budget(limits.bodyMemory, std::max(limits.bodyMemory / 4, std::min(limits.bodyMemory, limits.bodyBytes))),
+        buffers(limits.headerBytes + kReadPiece, limits.connections + kRoomBeyondCap),
         acceptor(io),
         signals(io, SIGINT, SIGTERM),
         sweeper(io) {
@@ -110,7 +111,7 @@ class HttpServer::Loop {
     port = acceptor.local_endpoint().port();
     if (!files.certificate.empty()) tls.emplace(TlsContext(files.certificate, files.key));
     workers = std::make_unique<Workers>(std::max(1U, limits.workers));
-    shared.emplace(Shared{this->limits, this->handlers, room, budget, *workers});
+    shared.emplace(Shared{this->limits, this->handlers, room, budget, buffers, *workers});
   }
 
   ~Loop() {
@@ -227,6 +228,7 @@ class HttpServer::Loop {
         unwanted->clear();
       });
     }
+    buffers.LetGo(now);
     if (shared->answered == 0 || now - lastTrim < kTrimEvery) return;
     shared->answered = 0;
     lastTrim = now;
@@ -237,6 +239,7 @@ class HttpServer::Loop {
   const HttpHandlers handlers;
   Room room;
   BodyBudget budget;
+  Buffers buffers;
   std::optional<asio::ssl::context> tls;
   std::unique_ptr<Workers> workers;
   // Everything below belongs to the loop's thread; the connections' coroutines go with it.

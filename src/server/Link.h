@@ -27,6 +27,8 @@ constexpr std::chrono::seconds kHandshakeTimeout{10};
 // A new connection that has brought nothing is taken for one that waits for a request only after this: its client has
 // had time to send one.
 constexpr std::chrono::milliseconds kSettle{250};
+// What one read takes at the most.
+constexpr std::size_t kReadPiece = 16 << 10;
 // What a full or busy server suggests to a refused client.
 constexpr int kRetryAfterSeconds = 5;
 

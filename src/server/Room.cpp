@@ -66,8 +66,8 @@ void Room::Leave(Link& link) {
 // with its request.
 Link* Room::Victim(const Link& newcomer, Clock::time_point now) {
   // A client that has gone, before anyone else: the loop may not have heard of it yet.
-  std::vector<Link*> looked;
-  std::vector<pollfd> watched;
+  looked.clear();
+  watched.clear();
   for (Link* link : links) {
     if (link == &newcomer || link->lastAnswer) continue;
     looked.push_back(link);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <poll.h>
+
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "server/Link.h"
 
@@ -41,6 +44,9 @@ class Room {
   std::unordered_map<std::string, unsigned> senders;
   // Places held by connections whose last answer is on its way: they go once it has gone.
   std::size_t leaving = 0;
+  // What Victim looks at, kept from one newcomer to the next.
+  std::vector<Link*> looked;
+  std::vector<pollfd> watched;
 };
 
 }  // namespace tez::http
