@@ -10,9 +10,10 @@
 #include "server/Workers.h"
 #include "service/Protocol.h"
 
-// The HTTP side of the server, on libmicrohttpd: one thread watches every connection, and a few workers do what takes
-// time (password hashes, the database), taking the senders in turn, so that a slow, idle or flooding client costs a
-// socket and a little memory, and keeps nobody else waiting for long.
+// The HTTP side of the server: one thread runs every connection as a coroutine, step by step (the TLS handshake,
+// waiting for a request, its head, its body, waiting for its answer, writing it), and a few workers do what takes time
+// (password hashes, the database), taking the senders in turn, so that a slow, idle or flooding client costs a socket
+// and a little memory, and keeps nobody else waiting for long.
 namespace tez {
 
 struct HttpLimits {
@@ -26,7 +27,8 @@ struct HttpLimits {
   std::size_t headerCount = 64;
   std::size_t headerBytes = 16 << 10;
   std::size_t bodyBytes = 1 << 20;
-  // What the bodies under way may hold together. Past it a new body gets 503, unless it is small.
+  // What the bodies under way may hold together, by what has arrived of them. Past it the slowest gives way, and gets
+  // 503; a small body is always taken.
   std::size_t bodyMemory = 64 << 20;
   // A JSON body nested deeper, or with more values, is refused while it arrives.
   int jsonDepth = kMaxRequestDepth;
@@ -88,9 +90,9 @@ class HttpServer {
   void ServeUntilSignalled();
 
  private:
-  class Daemon;
+  class Loop;
 
-  std::unique_ptr<Daemon> daemon;
+  std::unique_ptr<Loop> loop;
 };
 
 }  // namespace tez

@@ -17,9 +17,7 @@
 #include <regex>
 #include <thread>
 
-#include "support/ConnectFrom.h"
-#include "support/Loopback.h"
-#include "support/Sandbox.h"
+#include "RawClients.h"
 
 // The real server under clients that are slow, idle or flooding, all from 127.0.0.2, while a player on 127.0.0.1
 // is served. Only the player's own requests are timed.
@@ -30,150 +28,7 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// A sanitiser keeps freed memory aside for a while, and adds its own.
-constexpr double kSanitiserShare = 3;
-#else
-constexpr double kSanitiserShare = 1;
-#endif
-
-class HostileClientsTest : public testing::Test {
- protected:
-  void Serve(const std::vector<std::string>& options = {}) {
-    ASSERT_TRUE(server.Start(options)) << server.Log();
-    port = std::stoi(server.url.substr(server.url.rfind(':') + 1));
-  }
-
-  // A connection from that address, or -1.
-  int Connect(const char* from = "127.0.0.2") const { return ConnectFrom(from, port); }
-
-  // Whether the server has left the connection open, waiting at most that long for it to close.
-  static bool StaysOpen(int socket, std::chrono::milliseconds wait = 0ms) {
-    pollfd watched{.fd = socket, .events = POLLIN};
-    if (poll(&watched, 1, static_cast<int>(wait.count())) == 0) return true;
-    char byte;
-    return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
-  }
-
-  // Whether the server has read all that was sent on this connection: its end of it, as the kernel lists the
-  // connections, holds nothing unread. A request read whole is one that the server has begun to serve.
-  static bool ReadByTheServer(int socket) {
-    sockaddr_in ours{}, theirs{};
-    socklen_t size = sizeof ours;
-    getsockname(socket, reinterpret_cast<sockaddr*>(&ours), &size);
-    size = sizeof theirs;
-    getpeername(socket, reinterpret_cast<sockaddr*>(&theirs), &size);
-    std::ifstream table("/proc/net/tcp");
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line)) {
-      unsigned localAddress = 0, localPort = 0, remoteAddress = 0, remotePort = 0, state = 0;
-      unsigned long sendQueue = 0, unread = 0;
-      if (std::sscanf(line.c_str(), " %*d: %8X:%4X %8X:%4X %2X %lX:%lX", &localAddress, &localPort, &remoteAddress,
-                      &remotePort, &state, &sendQueue, &unread) != 7) {
-        continue;
-      }
-      if (localAddress == theirs.sin_addr.s_addr && localPort == ntohs(theirs.sin_port) &&
-          remoteAddress == ours.sin_addr.s_addr && remotePort == ntohs(ours.sin_port)) {
-        return unread == 0;
-      }
-    }
-    return false;
-  }
-
-  static bool Send(int socket, std::string_view text) {
-    return send(socket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
-  }
-
-  // The player's request, on 127.0.0.1, and how long it took.
-  std::pair<json, Clock::duration> Post(const std::string& operation, const json& body,
-                                        const std::string& session = "") {
-    httplib::Client player(server.url);
-    player.set_connection_timeout(10s);
-    player.set_read_timeout(10s);
-    player.set_write_timeout(10s);
-    const auto begun = Clock::now();
-    const auto reply =
-        player.Post("/v1/" + operation, {{"Authorization", "Bearer " + session}}, body.dump(), "application/json");
-    return {reply ? json::parse(reply->body) : json(), Clock::now() - begun};
-  }
-
-  // In megabytes, now or at the most so far.
-  double ServerMemory(const char* field = "VmRSS:") const {
-    std::ifstream status(fmt::format("/proc/{}/status", server.Process()));
-    for (std::string line; std::getline(status, line);) {
-      if (line.starts_with(field)) return std::stod(line.substr(std::strlen(field))) / 1024;
-    }
-    return 0;
-  }
-
-  static std::string Request(const std::string& operation, const std::string& body, const std::string& session = "") {
-    return fmt::format(
-        "POST /v1/{} HTTP/1.1\r\nHost: tezmind\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", operation,
-        session, body.size(), body);
-  }
-
-  // One whole reply, head and body, read in pieces of `piece` bytes with `pause` between them. Shorter if the
-  // connection ends first, or nothing is heard for 10 s.
-  static std::string ReadReply(int socket, std::size_t piece = 64 << 10, std::chrono::milliseconds pause = 0ms) {
-    std::string reply;
-    std::size_t whole = std::string::npos;
-    while (reply.size() < whole) {
-      pollfd watched{.fd = socket, .events = POLLIN};
-      if (poll(&watched, 1, 10'000) != 1) break;
-      std::string more(piece, '\0');
-      const ssize_t got = recv(socket, more.data(), more.size(), 0);
-      if (got <= 0) break;
-      reply.append(more, 0, static_cast<std::size_t>(got));
-      if (const std::size_t end = reply.find("\r\n\r\n"); whole == std::string::npos && end != std::string::npos) {
-        std::smatch length;
-        const std::string head = reply.substr(0, end);
-        whole = std::regex_search(head, length, std::regex("Content-Length: (\\d+)")) ? end + 4 + std::stoul(length[1])
-                                                                                      : std::string::npos;
-      }
-      std::this_thread::sleep_for(pause);
-    }
-    return reply;
-  }
-
-  // Whether the server has begun to answer on each of these connections, or closed it, within that time.
-  static bool Answered(const std::vector<int>& sockets, std::chrono::seconds limit) {
-    const auto giveUp = Clock::now() + limit;
-    return std::ranges::all_of(sockets, [&](int socket) {
-      pollfd watched{.fd = socket, .events = POLLIN};
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
-      return poll(&watched, 1, static_cast<int>(std::max(left, 0ms).count())) == 1;
-    });
-  }
-
-  static json BodyOf(const std::string& reply) {
-    const std::size_t end = reply.find("\r\n\r\n");
-    return end == std::string::npos ? json() : json::parse(reply.substr(end + 4), nullptr, false);
-  }
-
-  // An anonymous account that holds nearly all that one may, and its session.
-  std::string BigAccount() {
-    const auto [session, took] =
-        Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'b')}, {"forceCreate", true}});
-    const std::string id = session["data"]["sessionId"];
-    for (int i = 0; i < 4; ++i) {
-      const json stored = Post("entity/store",
-                               {{"entityId", fmt::format("e{}", i)},
-                                {"entityType", "Scores"},
-                                {"version", 0},
-                                {"data", {{"rows", std::string(120 << 10, 'a' + i)}}}},
-                               id)
-                              .first;
-      EXPECT_EQ(stored["status"], 200) << stored;
-    }
-    return id;
-  }
-
-  ScratchDirectory scratch;
-  ServerProcess server{scratch.path / "server"};
-  int port = 0;
-  const json ada = {{"email", "ada@example.org"}, {"password", "correct horse"}};
-};
+class HostileClientsTest : public RawClientsTest {};
 
 TEST_F(HostileClientsTest, IdleAndTricklingConnectionsDoNotKeepThePlayerWaiting) {
   Serve({"--max-connections-per-address", "200"});
@@ -323,13 +178,14 @@ TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer)
   Serve({"--max-connections", "120", "--max-connections-per-address", "8", "--idle-timeout", "30"});
   const std::string cheap = "GET /nothing HTTP/1.1\r\nHost: tezmind\r\n\r\n";
   std::vector<int> held;
+  std::vector<std::string> replies;
   for (int address = 0; address < 20; ++address) {
     for (int i = 0; i < 8; ++i) {
       const int socket = Connect(fmt::format("127.0.0.{}", 10 + address).c_str());
       ASSERT_GE(socket, 0);
       // Answered before the next comes, so that the connections fall idle in the order they came.
       Send(socket, cheap);
-      ReadReply(socket);
+      replies.push_back(ReadReply(socket));
       held.push_back(socket);
     }
   }
@@ -344,8 +200,12 @@ TEST_F(HostileClientsTest, HeldConnectionsFromManyAddressesMakeRoomForThePlayer)
   // At once, but for what a busy machine adds: the benchmark holds it to a second.
   EXPECT_LT(signUpTime, 5s);
   EXPECT_LT(storeTime, 5s);
-  EXPECT_FALSE(StaysOpen(held.front(), 1s)) << "the one that waited longest gave way";
-  EXPECT_TRUE(StaysOpen(held.back())) << "the newest stays";
+  // An answer given at the cap says that its connection closes, and such connections make room first: those kept
+  // alive before the cap was reached are not closed without a word.
+  EXPECT_THAT(replies.front(), testing::Not(testing::HasSubstr("Connection: close")));
+  EXPECT_TRUE(StaysOpen(held.front())) << "kept alive before the cap";
+  EXPECT_THAT(replies.back(), testing::HasSubstr("Connection: close\r\n"));
+  EXPECT_FALSE(StaysOpen(held.back(), 2s)) << "told at the cap that it closes";
   for (const int socket : held) close(socket);
 }
 
@@ -377,8 +237,13 @@ TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
   EXPECT_FALSE(StaysOpen(newcomer, 1s));
   close(newcomer);
 
-  // The mails of clients that have gone are not sent, so their places come free once the first is over.
-  for (const int socket : busy) close(socket);
+  // The mails of clients that have gone are not sent, so their places come free once the first is over. They reset
+  // their connections: a client that only shuts its side after a whole request still gets its answer.
+  for (const int socket : busy) {
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(socket);
+  }
   // Asked on sockets of its own, which a refusal may close while the request is still being written.
   std::string read;
   for (const auto giveUp = Clock::now() + 15s; !read.starts_with("HTTP/1.1 200") && Clock::now() < giveUp;) {

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "../ConnectFrom.h"
+#include "../TlsClient.h"
 #include "Figures.h"
 #include "service/CommandLine.h"
 
@@ -36,8 +37,10 @@ constexpr std::size_t kEntityBytes = 16 << 10;
 // The server in a scratch directory, for as long as this lives.
 class Server {
  public:
-  Server(const std::string& program, const std::filesystem::path& directory) {
+  Server(const std::string& program, const std::filesystem::path& directory,
+         const std::vector<std::string>& options = {}) {
     std::vector<std::string> words = {program, "--data-dir", directory, "--listen", "127.0.0.1:0"};
+    words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -75,6 +78,16 @@ class Server {
     throw std::runtime_error("the server's memory cannot be read");
   }
   double PeakMemory() const { return Memory("VmHWM:"); }
+  // Until it holds no more than a few connections, or for at most 15 s: what one attack left behind is not the next
+  // one's.
+  void AwaitQuiet() const {
+    const std::filesystem::path descriptors = fmt::format("/proc/{}/fd", process);
+    for (const Instant giveUp = Now() + std::chrono::seconds(15); Now() < giveUp;) {
+      const auto open = std::distance(std::filesystem::directory_iterator(descriptors), {});
+      if (open <= 32) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
   // Each worker keeps its hashing memory for a quarter of a second after its last hash: that of the lines before goes
   // first, so that a line counts what its own flood makes the server hold.
   void ForgetPeak() const {
@@ -101,6 +114,9 @@ class Player {
     curl_easy_setopt(transfer.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, Append);
     curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &reply);
+    // The benchmark's own certificate, made for the run.
+    curl_easy_setopt(transfer.get(), CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(transfer.get(), CURLOPT_SSL_VERIFYHOST, 0L);
   }
 
   void SignUp() { Authenticate(true); }
@@ -249,9 +265,9 @@ void ReadSlowly(int socket, std::size_t enough, std::chrono::milliseconds pause)
 // opening again when the server closes it: what it takes to fill the server's cap.
 class Holders {
  public:
-  Holders(int port, int addresses, int each) : port(port) {
+  Holders(int port, int addresses, int each, int block = 3) : port(port) {
     for (int address = 0; address < addresses; ++address) {
-      for (int i = 0; i < each; ++i) held.push_back({fmt::format("127.0.3.{}", address + 1), -1});
+      for (int i = 0; i < each; ++i) held.push_back({fmt::format("127.0.{}.{}", block, address + 1), -1});
     }
     for (auto& [from, socket] : held) Open(from, socket);
     thread = std::jthread([this](const std::stop_token& stop) { Hold(stop); });
@@ -730,6 +746,188 @@ void MeasureAnonymousSessions(const Server& server, const std::filesystem::path&
   Report("anonymous_one_sender_database_growth", (databaseBytes() - before) / 1024, "KB");
 }
 
+// When not empty, the name of the one mix to measure.
+std::string onlyMix;
+
+// The owner's sign-in and store, one after the other every half second, each on a connection of its own, while `mix`
+// runs on a thread of its own after `settle`: the 99th percentile of each (a refused one counts as the client's 30 s),
+// and the most the server held meanwhile.
+template <class Mix>
+void MeasureMix(const Server& server, Player& owner, std::string_view name, std::chrono::seconds stretch, Mix mix,
+                std::chrono::seconds settle = std::chrono::seconds(1)) {
+  if (!onlyMix.empty() && name != onlyMix) return;
+  server.AwaitQuiet();
+  server.ForgetPeak();
+  std::jthread attacker([&](const std::stop_token& stop) { mix(stop); });
+  std::this_thread::sleep_for(settle);
+  std::vector<double> signIns, stores;
+  const auto timed = [&](std::vector<double>& into, void (Player::*work)(), std::string_view what) {
+    const Instant begun = Now();
+    try {
+      (owner.*work)();
+      into.push_back(MillisecondsSince(begun));
+    } catch (const std::exception& failure) {
+      into.push_back(30'000);
+      fmt::print(stderr, "mix_{}: the owner's {} failed: {}\n", name, what, failure.what());
+    }
+  };
+  for (const Instant end = Now() + stretch; Now() < end;) {
+    const Instant begun = Now();
+    timed(signIns, &Player::SignIn, "sign-in");
+    timed(stores, &Player::Store, "store");
+    std::this_thread::sleep_until(begun + std::chrono::milliseconds(500));
+  }
+  attacker.request_stop();
+  attacker.join();
+  Report(fmt::format("mix_{}_sign_in_p99", name), Percentile(signIns, 99), "ms");
+  Report(fmt::format("mix_{}_store_p99", name), Percentile(stores, 99), "ms");
+  Report(fmt::format("mix_{}_peak_rss", name), server.PeakMemory(), "MB");
+}
+
+// An account for each of the senders 127.0.<block>.1 on, made from its own address; their e-mail addresses.
+std::vector<std::string> AccountsOf(int port, int block, int senders) {
+  std::vector<std::future<std::string>> made;
+  for (int address = 1; address <= senders; ++address) {
+    made.push_back(std::async(std::launch::async, [=] {
+      const std::string email = fmt::format("sender{}.{}@example.org", block, address);
+      const int socket = Connect(fmt::format("127.0.{}.{}", block, address), port);
+      SendAll(socket,
+              PostText("authenticate/email", json{{"email", email}, {"password", "p"}, {"forceCreate", true}}.dump()));
+      ReadSlowly(socket, 1, std::chrono::milliseconds(0));
+      close(socket);
+      return email;
+    }));
+  }
+  std::vector<std::string> emails;
+  for (auto& email : made) emails.push_back(email.get());
+  return emails;
+}
+
+// `each` connections from every one of those senders that sign in to its account over and over, each a hash.
+void SignInLoops(const std::stop_token& stop, int port, int block, const std::vector<std::string>& emails, int each) {
+  Crowd crowd(port, block, static_cast<int>(emails.size()), each);
+  const auto ask = [&](Crowd::Member& member) {
+    const auto address = std::stoul(member.from.substr(member.from.rfind('.') + 1)) - 1;
+    SendSoon(member.socket, SignInText(emails[address], "p"));
+  };
+  crowd.Run(
+      stop, ask,
+      [&](Crowd::Member& member, std::string_view) {
+        ask(member);
+        return true;
+      },
+      [](Crowd::Member&) {});
+}
+
+// Bodies of 1 MiB, JSON or forms, brought at `pace` bytes a second, a little at a time: `each` from every one of
+// `senders` senders of 127.0.<block>.N.
+void PacedBodies(const std::stop_token& stop, int port, int block, int senders, int each, bool forms, int pace) {
+  Crowd crowd(port, block, senders, each);
+  const std::string head =
+      forms ? fmt::format(
+                  "POST /reset HTTP/1.1\r\nHost: tez\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                  "Content-Length: {}\r\n\r\ntoken=x&password=",
+                  1 << 20)
+            : fmt::format("POST /v1/user/state HTTP/1.1\r\nHost: tez\r\nContent-Length: {}\r\n\r\n{{\"a\":\"", 1 << 20);
+  const std::string piece(static_cast<std::size_t>(pace / 4), 'x');
+  crowd.Run(
+      stop, [&](Crowd::Member& member) { SendSoon(member.socket, head); },
+      [](Crowd::Member&, std::string_view) { return false; },
+      [&](Crowd::Member& member) { SendSoon(member.socket, piece); }, std::chrono::milliseconds(250));
+}
+
+// A head of 16 KB sent at once, then a line at 40 bytes a second, never ending.
+const std::string kBigHead = "POST /v1/user/state HTTP/1.1\r\nHost: tez\r\nX-Pad: " + std::string(16'000, 'p') + "\r\n";
+
+void HeadsThenPaced(const std::stop_token& stop, int port, int block, int senders, int each) {
+  Crowd crowd(port, block, senders, each);
+  crowd.Run(
+      stop, [&](Crowd::Member& member) { SendSoon(member.socket, kBigHead); },
+      [](Crowd::Member&, std::string_view) { return false; },
+      [&](Crowd::Member& member) { SendSoon(member.socket, "X-bbb: 1\r\n"); }, std::chrono::milliseconds(250));
+}
+
+// TLS connections from `senders` senders of 127.0.<block>.N, `each` from each, that send a head of 16 KB and then
+// trickle lines at 600 bytes a second, and make their handshake again as soon as one is closed: newcomers at the cap.
+void TlsTricklers(const std::stop_token& stop, int port, int block, int senders, int each) {
+  std::vector<std::jthread> threads;
+  for (int part = 0; part < 8; ++part) {
+    threads.emplace_back([&, part] {
+      std::vector<std::string> from;
+      for (int address = part; address < senders; address += 8) {
+        for (int i = 0; i < each; ++i) from.push_back(fmt::format("127.0.{}.{}", block, address + 1));
+      }
+      std::vector<std::unique_ptr<TlsClient>> clients(from.size());
+      const std::string line = "X-Line: " + std::string(50, 'x') + "\r\n";
+      while (!stop.stop_requested()) {
+        for (std::size_t i = 0; i < from.size() && !stop.stop_requested(); ++i) {
+          if (!clients[i] || !clients[i]->Send(line)) {
+            clients[i] = std::make_unique<TlsClient>(from[i].c_str(), port, std::chrono::seconds(1));
+            clients[i]->Send(kBigHead);
+          }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    });
+  }
+}
+
+// The mixes of attacks that once kept the owner out, or ran the server's memory past its goal, each from one machine
+// with many addresses, behind the owner's sign-ins and stores.
+void MeasureMixes(const Server& server, const std::string& program, const std::filesystem::path& scratch, Player& owner,
+                  std::chrono::seconds stretch) {
+  owner.OpenAFreshConnectionEachTime();
+  const int port = server.port;
+  const bool all = onlyMix.empty();
+
+  if (all || onlyMix == "sign_ins_32x32") {
+    const std::vector<std::string> theirs = AccountsOf(port, 12, 32);
+    MeasureMix(server, owner, "sign_ins_32x32", stretch,
+               [&](const std::stop_token& stop) { SignInLoops(stop, port, 12, theirs, 32); });
+  }
+  if (all || onlyMix == "hashing_beside_idle") {
+    const std::vector<std::string> theirs = AccountsOf(port, 13, 25);
+    MeasureMix(server, owner, "hashing_beside_idle", stretch, [&](const std::stop_token& stop) {
+      const Holders idle(port, 34, 25, 14);
+      SignInLoops(stop, port, 13, theirs, 8);
+    });
+  }
+  MeasureMix(server, owner, "paced_forms_one_sender", stretch,
+             [&](const std::stop_token& stop) { PacedBodies(stop, port, 15, 1, 32, true, 40); });
+  MeasureMix(server, owner, "paced_bodies_two_senders", stretch,
+             [&](const std::stop_token& stop) { PacedBodies(stop, port, 16, 2, 32, false, 80); });
+  MeasureMix(server, owner, "heads_then_paced", stretch,
+             [&](const std::stop_token& stop) { HeadsThenPaced(stop, port, 17, 40, 32); });
+  if (all || onlyMix == "together") {
+    const std::vector<std::string> theirs = AccountsOf(port, 18, 25);
+    MeasureMix(server, owner, "together", stretch, [&](const std::stop_token& stop) {
+      std::jthread hashing([&] { SignInLoops(stop, port, 18, theirs, 32); });
+      std::jthread bodies([&] { PacedBodies(stop, port, 19, 2, 32, false, 80); });
+      HeadsThenPaced(stop, port, 21, 14, 32);
+    });
+  }
+
+  if (all || onlyMix == "tls_newcomers") {
+    const std::filesystem::path directory = scratch / "tls";
+    std::filesystem::create_directories(directory);
+    const std::string certificate = directory / "certificate.pem";
+    const std::string key = directory / "key.pem";
+    if (std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                                "-subj /CN=bench -out {} -keyout {} 2>/dev/null",
+                                certificate, key)
+                        .c_str()) != 0) {
+      throw std::runtime_error("openssl cannot make a certificate");
+    }
+    const Server tls(program, directory, {"--certificate", certificate, "--key", key});
+    Player player(tls.url, 0);
+    player.SignUp();
+    player.OpenAFreshConnectionEachTime();
+    MeasureMix(
+        tls, player, "tls_newcomers", stretch,
+        [&](const std::stop_token& stop) { TlsTricklers(stop, tls.port, 22, 40, 26); }, std::chrono::seconds(3));
+  }
+}
+
 // A connection for every one of the cap, and a few more, from `holders`.
 void AllowDescriptors() {
   rlimit limit{};
@@ -746,8 +944,11 @@ int Run(int argc, char** argv) {
       "40 addresses, and the server's peak memory under floods of held connections, deep JSON, crowded JSON and slow "
       "readers; then the player's sign-ins and the server's peak memory behind each known attack: ghost connections, "
       "slow "
-      "heads and bodies, a queue of hashes, guesses from new addresses, big bodies and forms; and what it holds once "
-      "they are over, with requests still coming and then without. It takes about two minutes.",
+      "heads and bodies, a queue of hashes, guesses from new addresses, big bodies and forms; then the player's "
+      "sign-ins and stores and the server's peak memory behind mixes of them "
+      "(sign-ins from 32 x 32 connections, hashing beside idle connections, paced bodies and forms, heads of 16 KB "
+      "then paced, TLS newcomers at the cap, and three together); and what it holds once they are over, with "
+      "requests still coming and then without. It takes about three minutes.",
       "tezmind-server-bench");
   std::string program = TEZ_SERVER_PROGRAM;
   int seconds = 3;
@@ -757,6 +958,10 @@ int Run(int argc, char** argv) {
   bool floodsOnly = false;
   command.add_flag("--floods-only", floodsOnly, "Only the lines of the floods behind which the player signs in");
   command.add_option("--flood", onlyFlood, "Of those, only this one, as \"hashing\" for flood_hashing_*")
+      ->type_name("NAME");
+  bool mixesOnly = false;
+  command.add_flag("--mixes-only", mixesOnly, "Only the lines of the mixes behind which the owner signs in and stores");
+  command.add_option("--mix", onlyMix, "Of those, only this one, as \"together\" for mix_together_*")
       ->type_name("NAME");
   command.add_option("--seconds", seconds, "How long each line is measured")
       ->check(CLI::Range(1, 600))
@@ -780,7 +985,7 @@ int Run(int argc, char** argv) {
     everyone.back()->SignUp();
   }
   for (const int count : kClientCounts) {
-    if (floodsOnly || !onlyFlood.empty()) break;
+    if (floodsOnly || !onlyFlood.empty() || mixesOnly || !onlyMix.empty()) break;
     std::vector<std::unique_ptr<Player>> players(std::make_move_iterator(everyone.begin()),
                                                  std::make_move_iterator(everyone.begin() + count));
     Measure("sign_in", players, std::chrono::seconds(seconds), &Player::SignIn);
@@ -798,6 +1003,10 @@ int Run(int argc, char** argv) {
     MeasureRotatingGuessers(server, device, std::chrono::seconds(seconds));
     MeasureAnonymousSessions(server, scratch, std::chrono::seconds(seconds));
   };
+  if (mixesOnly || !onlyMix.empty()) {
+    MeasureMixes(server, program, scratch, *everyone.front(), std::chrono::seconds(seconds));
+    return EXIT_SUCCESS;
+  }
   if (floodsOnly || !onlyFlood.empty()) {
     MeasureFloods(server, *everyone.front(), std::chrono::seconds(seconds));
     measureFairness();
@@ -816,6 +1025,7 @@ int Run(int argc, char** argv) {
               [&] { FloodWithSlowReaders(server, owner.Session(), std::chrono::seconds(seconds)); });
   MeasureFloods(server, *everyone.front(), std::chrono::seconds(seconds));
   measureFairness();
+  MeasureMixes(server, program, scratch, *everyone.front(), std::chrono::seconds(seconds));
   std::this_thread::sleep_for(std::chrono::seconds(3));
   Report("idle_rss_after_floods", server.Memory(), "MB");
   return EXIT_SUCCESS;

@@ -1,0 +1,494 @@
+#include "server/Connection.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/buffer_body.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <ctime>
+#include <optional>
+
+#include "service/JsonShape.h"
+
+namespace tez::http {
+namespace {
+
+namespace beast = boost::beast;
+namespace ssl = asio::ssl;
+using boost::system::error_code;
+
+// After the last answer, what the client still sends is read and dropped for this long at the most.
+constexpr std::chrono::seconds kLinger{1};
+
+bool HasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lowered;
+}
+
+std::string PeerOf(const tcp::socket& socket) {
+  error_code failed;
+  const auto endpoint = socket.remote_endpoint(failed);
+  if (failed) return "";
+  const auto address = endpoint.address();
+  return address.is_v6() && address.to_v6().is_v4_mapped()
+             ? asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string()
+             : address.to_string();
+}
+
+// %XX decoded, and '+' as a space where the text is a query or a form.
+std::string Decoded(std::string_view text, bool plusIsSpace) {
+  std::string decoded;
+  decoded.reserve(text.size());
+  const auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+      decoded += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+      i += 2;
+    } else {
+      decoded += plusIsSpace && text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return decoded;
+}
+
+// The fields of a query or of a form, the first of each name. False when a name or a value holds a NUL.
+bool AddFields(std::string_view text, std::map<std::string, std::string>& into) {
+  bool clean = true;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('&'), text.size());
+    const std::string_view field = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (field.empty()) continue;
+    const std::size_t equals = std::min(field.find('='), field.size());
+    std::string name = Decoded(field.substr(0, equals), true);
+    std::string value = equals < field.size() ? Decoded(field.substr(equals + 1), true) : "";
+    clean = clean && !HasNul(name) && !HasNul(value);
+    into.try_emplace(std::move(name), std::move(value));
+  }
+  return clean;
+}
+
+std::string HttpDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[64];
+  return {text, std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &parts)};
+}
+
+// Why the parser refused a head, in words for the client.
+std::string WhyMalformed(const error_code& failure, const HttpLimits& limits) {
+  using beast::http::error;
+  if (failure == error::header_limit) {
+    return fmt::format("the request has too many headers, or too large ones: send at most {}, of at most {} KiB in all",
+                       limits.headerCount, limits.headerBytes >> 10);
+  }
+  if (failure == error::bad_content_length) return "the Content-Length must be a number of bytes, in digits";
+  if (failure == error::multiple_content_length) return "the request must not have two different Content-Lengths";
+  if (failure == error::bad_field) {
+    return "a header's name must be a token, followed at once by its colon";
+  }
+  if (failure == error::bad_value) return "a header's value must not hold control characters or NUL bytes";
+  if (failure == error::bad_transfer_encoding) return "send a POST with a Content-Length and an uncompressed body";
+  if (failure == error::bad_target) return "the request's path must be plain text, without NUL bytes or blanks";
+  return "the request is malformed";
+}
+
+using Parser = beast::http::request_parser<beast::http::buffer_body>;
+
+// Writes to each page of the space that a read is to fill. A page that the kernel itself writes first, as it copies
+// what has come, is given under the process's memory map, which the workers' password hashes hold much of the time;
+// one that the loop writes first needs only its own mapping, so the loop never waits on the hashes.
+void Touch(asio::mutable_buffer space) {
+  constexpr std::size_t kPage = 4096;
+  auto* bytes = static_cast<volatile char*>(space.data());
+  for (std::size_t at = 0; at < space.size(); at += kPage) bytes[at] = 0;
+  if (space.size() > 0) bytes[space.size() - 1] = 0;
+}
+
+// What came of receiving a request.
+struct Arrival {
+  enum class Kind {
+    // Whole, and within the limits: for the workers.
+    Whole,
+    // Refused, after its body, if any, was read and dropped where that could be done.
+    Refused,
+    // The connection has ended: the client has gone, or left between requests, or the connection was shut.
+    Ended,
+  } kind = Kind::Ended;
+  HttpReply refusal;
+  // The connection closes after the answer.
+  bool closes = false;
+};
+
+template <class Stream>
+class Connection {
+ public:
+  Connection(Shared& shared, Stream stream)
+      : shared(shared),
+        limits(shared.limits),
+        stream(std::move(stream)),
+        link(std::make_shared<Link>(Socket(), PeerOf(Socket()), SenderOf(PeerOf(Socket())))),
+        buffer(limits.headerBytes + kReadPiece, BufferAllocator<char>(shared.buffers)) {
+    ++shared.alive;
+  }
+  Connection(const Connection&) = delete;
+
+  ~Connection() {
+    shared.budget.Release(*link);
+    shared.budget.GiveBack(std::move(link->body));
+    shared.room.Leave(*link);
+    if (link->job) link->job->abandoned = true;
+    --shared.alive;
+  }
+
+  asio::awaitable<void> Run() {
+    const auto now = Clock::now();
+    link->Enter(kTls ? Step::Handshake : Step::Waiting, now);
+    if (shared.stopping) co_return;
+    switch (shared.room.Admit(*link, now)) {
+      case Room::Verdict::Admitted: break;
+      case Room::Verdict::OverShare: co_return;
+      case Room::Verdict::Full:
+        if (!kTls) RefuseAtOnce(Socket(), Busy("the server is full: try again in a few seconds"));
+        co_return;
+    }
+    if constexpr (kTls) {
+      if (!co_await Handshake()) co_return;
+    }
+    while (!link->shut) {
+      Arrival arrival = co_await Receive();
+      if (arrival.kind == Arrival::Kind::Ended) co_return;
+      HttpReply reply;
+      if (arrival.kind == Arrival::Kind::Refused) {
+        reply = std::move(arrival.refusal);
+      } else if (!co_await Work(reply)) {
+        co_return;
+      }
+      // At the cap, a kept-alive connection may have to make room before its next request: it says so now.
+      const bool closes =
+          arrival.closes || link->lastAnswer || shared.stopping || shared.room.Open() >= limits.connections;
+      if (!co_await Write(std::move(reply), closes)) co_return;
+      if (closes) {
+        co_await Linger();
+        co_return;
+      }
+      link->keptAlive = true;
+    }
+  }
+
+ private:
+  static constexpr bool kTls = !std::is_same_v<Stream, tcp::socket>;
+
+  tcp::socket& Socket() {
+    if constexpr (kTls) {
+      return stream.next_layer();
+    } else {
+      return stream;
+    }
+  }
+
+  void Enter(Step step, Clock::time_point deadline) {
+    link->Enter(step, Clock::now());
+    link->deadline = deadline;
+  }
+
+  HttpReply Busy(const std::string& why) const {
+    HttpRequest request;
+    request.peer = link->peer;
+    request.sender = link->sender;
+    HttpReply reply = shared.handlers.refuse(request, 503, why);
+    reply.headers.emplace_back("Retry-After", std::to_string(kRetryAfterSeconds));
+    return reply;
+  }
+
+  // The handshake has a deadline of its own, and brings no request.
+  asio::awaitable<bool> Handshake() {
+    Enter(Step::Handshake, Clock::now() + std::min<Clock::duration>(kHandshakeTimeout, limits.requestTimeout));
+    error_code failed;
+    co_await stream.async_handshake(ssl::stream_base::server, asio::redirect_error(asio::use_awaitable, failed));
+    co_return !failed && !link->shut;
+  }
+
+  // Reads more of the request. False when the connection has ended.
+  asio::awaitable<bool> ReadMore() {
+    error_code failed;
+    const std::size_t room = std::min(kReadPiece, buffer.max_size() - buffer.size());
+    const auto space = buffer.prepare(room);
+    Touch(space);
+    const std::size_t got = co_await stream.async_read_some(space, asio::redirect_error(asio::use_awaitable, failed));
+    buffer.commit(got);
+    if (got > 0) {
+      link->arrived += got;
+      if (link->step == Step::Waiting) BeginArriving();
+    }
+    co_return !failed && !link->shut;
+  }
+
+  void BeginArriving() {
+    const auto now = Clock::now();
+    link->step = Step::Head;
+    link->arrivingSince = link->pacedAt = now;
+    link->pacedBytes = 0;
+  }
+
+  // Waiting for a request, then its head, then its body: the request must come whole by the deadline, at the least
+  // pace, and the client may not shut its side before it has.
+  asio::awaitable<Arrival> Receive() {
+    const auto begun = Clock::now();
+    const auto deadline = begun + limits.requestTimeout;
+    Enter(Step::Waiting, std::min(deadline, begun + limits.idleTimeout));
+    if (shared.stopping) co_return Arrival{};
+    link->arrived = buffer.size();
+    if (buffer.size() > 0) {
+      BeginArriving();
+      link->deadline = deadline;
+    } else {
+      buffer.shrink_to_fit();
+    }
+    Parser parser;
+    parser.header_limit(static_cast<std::uint32_t>(limits.headerBytes));
+    parser.body_limit(boost::none);
+    HttpRequest request;
+    request.peer = link->peer;
+    request.sender = link->sender;
+    std::optional<Arrival> refused;
+    bool drains = false;
+    std::optional<JsonShape> shape;
+    std::uint64_t length = 0;
+
+    while (!parser.is_header_done()) {
+      error_code failed;
+      if (buffer.size() > 0) {
+        buffer.consume(parser.put(buffer.data(), failed));
+        if (!failed) break;
+        if (failed != beast::http::error::need_more) {
+          co_return Arrival{Arrival::Kind::Refused, shared.handlers.refuse(request, 400, WhyMalformed(failed, limits)),
+                            true};
+        }
+      }
+      if (!co_await ReadMore()) co_return Arrival{};
+      if (link->step == Step::Head) link->deadline = deadline;
+    }
+
+    const auto& head = parser.get();
+    request.method = std::string(head.method_string());
+    const std::string_view target = head.target();
+    const std::size_t question = std::min(target.find('?'), target.size());
+    request.path = Decoded(target.substr(0, question), false);
+    bool clean = !HasNul(request.path);
+    if (question < target.size()) clean = AddFields(target.substr(question + 1), request.parameters) && clean;
+    std::size_t count = 0;
+    bool digits = true;
+    for (const auto& field : head) {
+      ++count;
+      request.headers.try_emplace(Lowered(field.name_string()), field.value());
+      if (field.name() == beast::http::field::content_length) {
+        digits = digits && !field.value().empty() &&
+                 std::ranges::all_of(field.value(), [](char c) { return c >= '0' && c <= '9'; });
+      }
+    }
+    const bool announced = head.has_content_length();
+    length = parser.content_length().value_or(0);
+    const auto refuse = [&](int status, const std::string& why, bool canDrain) {
+      refused = Arrival{Arrival::Kind::Refused, shared.handlers.refuse(request, status, why), true};
+      drains = canDrain && announced && !head.chunked() && length <= 2 * limits.bodyBytes;
+    };
+    if (count > limits.headerCount) {
+      refuse(400,
+             fmt::format("the request has too many headers, or too large ones: send at most {}, of at most {} KiB "
+                         "in all",
+                         limits.headerCount, limits.headerBytes >> 10),
+             true);
+    } else if (!clean) {
+      refuse(400, "the request's path, query and headers must not contain NUL bytes", true);
+    } else if (!digits) {
+      // Where the body ends is not plain.
+      refuse(400, "the Content-Length must be a number of bytes, in digits", false);
+    } else if (request.headers.contains("transfer-encoding") || request.headers.contains("content-encoding") ||
+               !(request.method == "GET" || (request.method == "POST" && announced))) {
+      refuse(400, "send a POST with a Content-Length and an uncompressed body", !head.chunked());
+    } else if (length > limits.bodyBytes) {
+      refuse(413,
+             fmt::format("the request is too large: send at most {} KiB, as application/json", limits.bodyBytes >> 10),
+             true);
+    }
+    const std::string type = Lowered(request.Header("content-type"));
+    const bool form = type.starts_with("application/x-www-form-urlencoded") || type.starts_with("multipart/form-data");
+    if (!refused && !form) shape.emplace(limits.jsonDepth, limits.jsonValues);
+    if (refused && !drains) co_return std::move(*refused);
+
+    if (!parser.is_done()) Enter(Step::Body, deadline);
+    // The parser puts the body's bytes in a scratch piece, which is all that a body being dropped touches; one being
+    // kept takes them from there into its memory, which grows once, to the announced length, if it must.
+    if (!refused) link->body = shared.budget.Begin(length);
+    while (!parser.is_done()) {
+      if (buffer.size() == 0 && !co_await ReadMore()) co_return Arrival{};
+      if (link->evicted && !refused) {
+        refused = Arrival{Arrival::Kind::Refused, Busy("the server is busy: try again in a few seconds"), true};
+      }
+      auto& body = parser.get().body();
+      body.data = shared.scratch.data();
+      body.size = shared.scratch.size();
+      error_code failed;
+      buffer.consume(parser.put(buffer.data(), failed));
+      if (failed && failed != beast::http::error::need_buffer && failed != beast::http::error::need_more) {
+        co_return Arrival{Arrival::Kind::Refused, shared.handlers.refuse(request, 400, WhyMalformed(failed, limits)),
+                          true};
+      }
+      if (refused) continue;
+      const std::string_view bytes(shared.scratch.data(), shared.scratch.size() - body.size);
+      if (link->body.size() + bytes.size() > link->body.capacity())
+        shared.budget.Grow(link->body, length, Clock::now());
+      link->body.append(bytes);
+      if (shape && !shape->Feed(bytes)) {
+        refuse(shape->tooDeep ? 400 : 413,
+               shape->tooDeep ? "the request is nested too deeply" : "the request has too many values", true);
+        Drop();
+        if (!drains) co_return std::move(*refused);
+        continue;
+      }
+      shared.budget.Charge(*link, bytes.size(), length, Clock::now());
+    }
+    if (refused) {
+      Drop();
+      co_return std::move(*refused);
+    }
+
+    request.body = std::move(link->body);
+    link->body = {};
+    const bool formNul = form && request.body.find("%00") != std::string::npos;
+    if (HasNul(request.body) || formNul) {
+      Drop();
+      co_return Arrival{Arrival::Kind::Refused,
+                        shared.handlers.refuse(request, 400, "the body must not contain NUL bytes"), true};
+    }
+    if (type.starts_with("application/x-www-form-urlencoded")) AddFields(request.body, request.parameters);
+    link->job = std::make_shared<Job>();
+    link->job->request = std::move(request);
+    co_return Arrival{Arrival::Kind::Whole, {}, !head.keep_alive()};
+  }
+
+  // The body's memory goes, and what it counted against the budget.
+  void Drop() {
+    shared.budget.Release(*link);
+    shared.budget.GiveBack(std::exchange(link->body, {}));
+  }
+
+  // The workers have the request, which has arrived whole, until the answer is ready. False when the connection was
+  // shut meanwhile.
+  asio::awaitable<bool> Work(HttpReply& reply) {
+    Enter(Step::Working, Clock::time_point::max());
+    const std::shared_ptr<Job> job = link->job;
+    const Lane lane = shared.handlers.lane ? shared.handlers.lane(job->request) : Lane::Stranger;
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    const auto executor = Socket().get_executor();
+    shared.workers.Post(job->request.sender, lane,
+                        [job, finished, executor, weak = std::weak_ptr<Link>(link), &handlers = shared.handlers] {
+                          job->taken = true;
+                          if (!job->abandoned) {
+                            try {
+                              job->reply = handlers.respond(job->request);
+                            } catch (const std::exception&) {
+                              job->reply =
+                                  handlers.refuse(job->request, 500, "the server could not complete the request");
+                            }
+                          }
+                          // The body's memory is given up as soon as it has served, for the next bodies.
+                          job->spent = std::move(job->request.body);
+                          job->request.body.clear();
+                          job->request.parameters.clear();
+                          finished->store(true, std::memory_order_release);
+                          asio::post(executor, [weak] {
+                            if (const auto link = weak.lock()) link->wake.cancel();
+                          });
+                        });
+    while (!finished->load(std::memory_order_acquire) && !link->shut) {
+      error_code ignored;
+      co_await link->wake.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
+    }
+    link->job.reset();
+    if (finished->load(std::memory_order_acquire)) shared.budget.GiveBack(std::move(job->spent));
+    Drop();
+    if (link->shut) co_return false;
+    reply = std::move(job->reply);
+    co_return true;
+  }
+
+  // The answer, sent from where it lies, which the client must take by the deadline.
+  asio::awaitable<bool> Write(HttpReply reply, bool closes) {
+    Enter(Step::Writing, Clock::now() + limits.requestTimeout);
+    beast::http::response<beast::http::string_body> response;
+    response.version(11);
+    response.result(static_cast<unsigned>(reply.status));
+    response.set(beast::http::field::date, HttpDate());
+    response.set(beast::http::field::cache_control, "no-store");
+    response.set("X-Content-Type-Options", "nosniff");
+    if (!reply.contentType.empty()) response.set(beast::http::field::content_type, reply.contentType);
+    for (const auto& [name, value] : reply.headers) response.insert(name, value);
+    if (closes) response.set(beast::http::field::connection, "close");
+    response.body() = std::move(reply.body);
+    response.prepare_payload();
+    error_code failed;
+    co_await beast::http::async_write(stream, response, asio::redirect_error(asio::use_awaitable, failed));
+    ++shared.answered;
+    co_return !failed && !link->shut;
+  }
+
+  // After the last answer, what the client still sends is dropped until it closes, for a moment, so that the close
+  // does not reset the connection before the client has read the answer.
+  asio::awaitable<void> Linger() {
+    Enter(Step::Closing, Clock::now() + kLinger);
+    error_code failed;
+    Socket().shutdown(tcp::socket::shutdown_send, failed);
+    while (!failed && !link->shut) {
+      co_await Socket().async_read_some(asio::buffer(shared.scratch),
+                                        asio::redirect_error(asio::use_awaitable, failed));
+    }
+  }
+
+  Shared& shared;
+  const HttpLimits& limits;
+  Stream stream;
+  std::shared_ptr<Link> link;
+  beast::basic_flat_buffer<BufferAllocator<char>> buffer;
+};
+
+}  // namespace
+
+void RefuseAtOnce(tcp::socket& socket, const HttpReply& reply) {
+  std::string text = fmt::format(
+      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+      "Cache-Control: no-store\r\nConnection: close\r\n",
+      reply.status, reply.status == 400 ? "Bad Request" : "Service Unavailable", reply.contentType, reply.body.size());
+  for (const auto& [name, value] : reply.headers) text += fmt::format("{}: {}\r\n", name, value);
+  text += "\r\n" + reply.body;
+  if (send(socket.native_handle(), text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+    // The client has gone already.
+  }
+}
+
+asio::awaitable<void> Converse(Shared& shared, tcp::socket socket) {
+  Connection<tcp::socket> connection(shared, std::move(socket));
+  co_await connection.Run();
+}
+
+asio::awaitable<void> Converse(Shared& shared, ssl::stream<tcp::socket> stream) {
+  Connection<ssl::stream<tcp::socket>> connection(shared, std::move(stream));
+  co_await connection.Run();
+}
+
+}  // namespace tez::http

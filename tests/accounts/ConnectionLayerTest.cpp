@@ -1,0 +1,375 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <future>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "RawClients.h"
+#include "support/TlsClient.h"
+
+// How the server's connections go, from the first byte to the last answer, when others hold many of them: the owner
+// on 127.0.0.1, with its own account, is always served, and every client that sent a whole request gets one answer.
+namespace tez {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+class ConnectionLayerTest : public RawClientsTest {
+ protected:
+  // Addresses 127.0.0.<first> on, `each` connections from each.
+  static std::vector<std::string> Addresses(int first, int count, int each) {
+    std::vector<std::string> from;
+    for (int address = 0; address < count; ++address) {
+      for (int i = 0; i < each; ++i) from.push_back(fmt::format("127.0.0.{}", first + address));
+    }
+    return from;
+  }
+
+  // An account for each of those addresses, made from it, and the request that signs in to it with its password.
+  std::function<std::string(std::size_t)> SignInsOfTheirOwn(const std::vector<std::string>& from) {
+    std::vector<std::string> requests;
+    for (const std::string& address : from) {
+      const json account = {{"email", fmt::format("{}@example.org", address)}, {"password", "theirs"}};
+      if (requests.empty() || requests.back().find(address + "@") == std::string::npos) {
+        json signUp = account;
+        signUp["forceCreate"] = true;
+        const int socket = Connect(address.c_str());
+        Send(socket, Request("authenticate/email", signUp.dump()));
+        EXPECT_EQ(BodyOf(ReadReply(socket))["status"], 200) << address;
+        close(socket);
+      }
+      requests.push_back(Request("authenticate/email", account.dump()));
+    }
+    return [requests](std::size_t i) { return requests[i]; };
+  }
+
+  void SignUpTheOwner() {
+    json signUp = ada;
+    signUp["forceCreate"] = true;
+    ASSERT_EQ(Post("authenticate/email", signUp).first["status"], 200);
+  }
+
+  // The owner's sign-ins, each on a new connection, and what each was answered.
+  std::vector<json> OwnersSignIns(int count, std::chrono::milliseconds apart = 100ms) {
+    std::vector<json> statuses;
+    for (int i = 0; i < count; ++i) {
+      statuses.push_back(Post("authenticate/email", ada).first["status"]);
+      std::this_thread::sleep_for(apart);
+    }
+    return statuses;
+  }
+
+  // A certificate for 127.0.0.1, and the options that serve it.
+  std::vector<std::string> Tls() {
+    const std::string certificate = scratch.path / "certificate.pem";
+    const std::string key = scratch.path / "key.pem";
+    EXPECT_EQ(std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                                      "-subj /CN=test -out {} -keyout {} 2>/dev/null",
+                                      certificate, key)
+                              .c_str()),
+              0);
+    return {"--certificate", certificate, "--key", key};
+  }
+
+  // All that came on a connection until the server closed it or fell silent for a second.
+  static std::string Heard(int socket) {
+    std::string heard;
+    for (char piece[4096]; StaysOpen(socket, 1s);) {
+      const ssize_t got = recv(socket, piece, sizeof piece, 0);
+      if (got <= 0) break;
+      heard.append(piece, static_cast<std::size_t>(got));
+    }
+    return heard;
+  }
+
+  static std::size_t StatusLines(const std::string& heard) {
+    std::size_t lines = 0;
+    for (std::size_t at = heard.find("HTTP/1.1 "); at != std::string::npos; at = heard.find("HTTP/1.1 ", at + 1)) {
+      ++lines;
+    }
+    return lines;
+  }
+
+  const std::string cheap = Request("config/read", "{}");
+};
+
+// Sign-ins with the right password fill the cap: each a hash, all waiting for the one worker.
+TEST_F(ConnectionLayerTest, SignInsFromManyAddressesThatFillTheCapLeaveRoomForTheOwner) {
+  Serve({"--max-connections", "24", "--max-connections-per-address", "8", "--workers", "1"});
+  SignUpTheOwner();
+  const std::vector<std::string> from = Addresses(10, 6, 4);
+  const RequestLoops loops(port, from, SignInsOfTheirOwn(from));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_THAT(OwnersSignIns(10), testing::Each(200));
+  EXPECT_GT(loops.Answers(), 0) << "the others were served too";
+}
+
+// Beside the sign-ins, connections that ask something cheap all at once every second, which then waits behind the
+// hashes.
+TEST_F(ConnectionLayerTest, CheapRequestsBesideSignInsLeaveRoomForTheOwner) {
+  Serve({"--max-connections", "40", "--max-connections-per-address", "8", "--workers", "1"});
+  const std::vector<std::string> hashing = Addresses(10, 4, 4);
+  const RequestLoops signIns(port, hashing, SignInsOfTheirOwn(hashing));
+  const RequestLoops idle(
+      port, Addresses(20, 6, 4), [&](std::size_t) { return cheap; }, 1s);
+  std::this_thread::sleep_for(500ms);
+  std::vector<json> probes;
+  for (int i = 0; i < 30; ++i) {
+    probes.push_back(Post("config/read", json::object()).first["status"]);
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_THAT(probes, testing::Each(200));
+}
+
+// Readers of a large account's state, over and over, wait for the one worker and then take their answers.
+TEST_F(ConnectionLayerTest, ReadersOfALargeStateThatFillTheCapLeaveRoomForTheOwner) {
+  Serve({"--max-connections", "16", "--max-connections-per-address", "8", "--workers", "1"});
+  const std::string session = BigAccount();
+  const std::string read = Request("user/state", "{}", session);
+  const RequestLoops readers(port, Addresses(10, 4, 4), [&](std::size_t) { return read; });
+  std::this_thread::sleep_for(500ms);
+  std::vector<json> probes;
+  for (int i = 0; i < 10; ++i) {
+    probes.push_back(Post("config/read", json::object()).first["status"]);
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_THAT(probes, testing::Each(200));
+  EXPECT_GT(readers.Answers(), 0);
+}
+
+// Bodies that announce a megabyte and bring it just above the least pace, from one sender or from two.
+TEST_F(ConnectionLayerTest, PacedBodiesFromOneOrTwoSendersLeaveTheBudgetToOthers) {
+  const struct {
+    const char* what;
+    bool form;
+    int senders;
+    int each;
+  } cases[] = {{"forms from one sender", true, 1, 4}, {"JSON from two senders", false, 2, 4}};
+  for (const auto& [what, form, senders, each] : cases) {
+    SCOPED_TRACE(what);
+    server.Kill();
+    Serve({"--body-memory", "8"});
+    const json signUp =
+        Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'o')}, {"forceCreate", true}}).first;
+    const std::string session = signUp["data"]["sessionId"];
+    const std::string head =
+        form ? fmt::format(
+                   "POST /reset HTTP/1.1\r\nHost: tezmind\r\nContent-Type: "
+                   "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\ntoken=x&password=",
+                   1 << 20)
+             : fmt::format("POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\nContent-Length: {}\r\n\r\n{{\"a\":\"",
+                           1 << 20);
+    std::vector<int> paced;
+    for (const std::string& from : Addresses(10, senders, each)) {
+      paced.push_back(Connect(from.c_str()));
+      Send(paced.back(), head);
+    }
+    std::jthread pacing([&](const std::stop_token& stop) {
+      while (!stop.stop_requested()) {
+        for (const int socket : paced) Send(socket, std::string(20, 'x'));
+        std::this_thread::sleep_for(250ms);
+      }
+    });
+    std::this_thread::sleep_for(500ms);
+    for (int version = 0; version < 3; ++version) {
+      const json stored = Post("entity/store",
+                               {{"entityId", "scores"},
+                                {"entityType", "Scores"},
+                                {"version", version},
+                                {"data", {{"rows", std::string(40 << 10, 'r')}}}},
+                               session)
+                              .first;
+      EXPECT_EQ(stored["status"], 200) << stored;
+    }
+    pacing.request_stop();
+    pacing.join();
+    for (const int socket : paced) EXPECT_TRUE(StaysOpen(socket)) << "they kept the pace";
+    for (const int socket : paced) close(socket);
+  }
+}
+
+// Heads of 16 KB sent at once and then paced, from more connections than the cap, each opened again when closed: the
+// owner's sign-ins, whole as soon as they come, are never taken for the slowest request.
+TEST_F(ConnectionLayerTest, AWholeRequestIsNeverTakenForTheSlowestArriving) {
+  Serve({"--max-connections", "16", "--max-connections-per-address", "4"});
+  SignUpTheOwner();
+  std::vector<std::string> from = Addresses(10, 16, 4);
+  const std::string big =
+      "POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\nX-Pad: " + std::string(15 << 10, 'p') + "\r\n";
+  std::jthread attackers([&](const std::stop_token& stop) {
+    std::vector<int> sockets(from.size(), -1);
+    for (int round = 0; !stop.stop_requested(); ++round) {
+      for (std::size_t i = 0; i < from.size(); ++i) {
+        if (sockets[i] >= 0 && !StaysOpen(sockets[i])) close(std::exchange(sockets[i], -1));
+        if (sockets[i] < 0 && (sockets[i] = Connect(from[i].c_str())) >= 0) Send(sockets[i], big);
+        // 40 bytes a second.
+        if (sockets[i] >= 0 && round % 20 == 0) Send(sockets[i], "X-a: b\r\n");
+      }
+      std::this_thread::sleep_for(5ms);
+    }
+    for (const int socket : sockets) close(socket);
+  });
+  std::this_thread::sleep_for(500ms);
+  EXPECT_THAT(OwnersSignIns(30, 50ms), testing::Each(200));
+}
+
+// A connection's TLS handshake is not its first request: it may wait for that as long as a plain one.
+TEST_F(ConnectionLayerTest, ATlsConnectionWaitsForItsFirstRequestAsLongAsAPlainOne) {
+  Serve(Tls());
+  TlsClient client("127.0.0.2", port);
+  ASSERT_TRUE(client.Open());
+  std::this_thread::sleep_for(5s);
+  ASSERT_TRUE(client.Send(cheap)) << "well within the 10 s that a plain connection may be idle";
+  EXPECT_EQ(BodyOf(client.ReadReply())["status"], 200);
+}
+
+// At the cap, a TLS connection that has just made its handshake, and is about to ask, is not taken for the slowest
+// request beside others that trickle their heads faster than a handshake came.
+TEST_F(ConnectionLayerTest, ATlsNewcomerAtTheCapIsNotTakenForTheSlowestRequest) {
+  Serve([&] {
+    std::vector<std::string> options = Tls();
+    options.insert(options.end(), {"--max-connections", "6", "--max-connections-per-address", "3"});
+    return options;
+  }());
+  const std::string big =
+      "POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\nX-Pad: " + std::string(15 << 10, 'p') + "\r\n";
+  std::atomic<bool> attacking = true;
+  // Each opened again when it is closed.
+  std::jthread attackers([&] {
+    std::vector<std::string> from = Addresses(10, 2, 3);
+    from.pop_back();
+    std::vector<std::unique_ptr<TlsClient>> trickling(from.size());
+    while (attacking) {
+      for (std::size_t i = 0; i < from.size(); ++i) {
+        if (!trickling[i] || !trickling[i]->Send("X-Line: " + std::string(50, 'x') + "\r\n")) {
+          trickling[i] = std::make_unique<TlsClient>(from[i].c_str(), port, 1s);
+          trickling[i]->Send(big);
+        }
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  // Newcomers that come and go, each of which makes the server look for room.
+  std::jthread newcomers([&](const std::stop_token& stop) {
+    for (int i = 0; !stop.stop_requested(); ++i) {
+      const int socket = Connect(fmt::format("127.0.0.{}", 20 + i % 20).c_str());
+      std::this_thread::sleep_for(10ms);
+      close(socket);
+      std::this_thread::sleep_for(10ms);
+    }
+  });
+  std::this_thread::sleep_for(1s);
+  std::vector<json> answers;
+  for (int i = 0; i < 10; ++i) {
+    TlsClient owner("127.0.0.1", port);
+    std::this_thread::sleep_for(100ms);
+    owner.Send(cheap);
+    answers.push_back(BodyOf(owner.ReadReply())["status"]);
+  }
+  attacking = false;
+  EXPECT_THAT(answers, testing::Each(200));
+}
+
+// Bytes that one parser could read as a blank, or as the end of a line, and another as part of a name: the request is
+// refused once, whatever else it says. A Content-Length with blanks around it is valid, and answered once.
+TEST_F(ConnectionLayerTest, HeadsThatTwoParsersWouldReadApartGetOneAnswer) {
+  // Not kept waiting for more of a body that is not coming.
+  Serve({"--idle-timeout", "2"});
+  const auto head = [](const std::string& lines) {
+    return "POST /v1/config/read HTTP/1.1\r\nHost: tezmind\r\n" + lines + "\r\n{}";
+  };
+  const struct {
+    std::string request;
+    bool refused;
+  } cases[] = {
+      {head("Content-Length: 2\r\nTransfer-Encoding\x0b: chunked\r\n"), true},
+      {head("Content-Length: 2\r\nTransfer-Encoding\x0c: chunked\r\n"), true},
+      {head("Content-Length: 2\r\nTransfer-Encoding\r: chunked\r\n"), true},
+      {head("Content-Length:\t2\t\r\n"), false},
+      {head("Content-Length: 2 \r\n"), false},
+  };
+  for (const auto& [request, refused] : cases) {
+    SCOPED_TRACE(request);
+    const int socket = Connect();
+    Send(socket, request);
+    const std::string heard = Heard(socket);
+    close(socket);
+    EXPECT_EQ(StatusLines(heard), 1U) << heard;
+    EXPECT_THAT(heard, testing::StartsWith(refused ? "HTTP/1.1 400" : "HTTP/1.1 200"));
+    if (refused) {
+      EXPECT_EQ(BodyOf(heard)["reason_code"], 41000);
+    }
+  }
+}
+
+// A client that sends its whole request and then shuts its side, as `nc -N` and proxies in TCP mode do, has only said
+// that it will send no more.
+TEST_F(ConnectionLayerTest, AClientThatShutsItsSideAfterAWholeRequestGetsItsAnswer) {
+  Serve();
+  SignUpTheOwner();
+  const std::string session = BigAccount();
+  const struct {
+    const char* what;
+    std::string request;
+    std::size_t entities;
+  } cases[] = {
+      {"a cheap request", cheap, 0},
+      {"a sign-in", Request("authenticate/email", ada.dump()), 0},
+      {"a large state", Request("user/state", "{}", session), 4},
+  };
+  for (const auto& [what, request, entities] : cases) {
+    SCOPED_TRACE(what);
+    for (int i = 0; i < 3; ++i) {
+      const int socket = Connect();
+      Send(socket, request);
+      shutdown(socket, SHUT_WR);
+      // Slowly, so that the answer is still on its way when the server hears of the shut side.
+      json body = BodyOf(ReadReply(socket, 16 << 10, 5ms));
+      EXPECT_EQ(body["status"], 200) << body;
+      if (entities > 0) {
+        EXPECT_EQ(body["data"]["entities"].size(), entities);
+      }
+      close(socket);
+    }
+  }
+}
+
+// At the cap, a kept-alive connection that waits for its next request may be closed to make room, but never without a
+// word: either its next request is answered, or its last answer said that it would be closed.
+TEST_F(ConnectionLayerTest, AKeptAliveConnectionIsClosedAtTheCapOnlyAfterSayingSo) {
+  Serve({"--max-connections", "8"});
+  std::vector<int> kept;
+  for (const std::string& from : Addresses(10, 8, 1)) kept.push_back(Connect(from.c_str()));
+  std::vector<std::string> first;
+  for (const int socket : kept) {
+    Send(socket, cheap);
+    first.push_back(ReadReply(socket));
+    EXPECT_THAT(first.back(), testing::StartsWith("HTTP/1.1 200"));
+  }
+  std::this_thread::sleep_for(300ms);
+  for (const std::string& from : Addresses(30, 8, 1)) {
+    const int newcomer = Connect(from.c_str());
+    Send(newcomer, cheap);
+    EXPECT_THAT(ReadReply(newcomer), testing::StartsWith("HTTP/1.1 200")) << "room was made for " << from;
+    close(newcomer);
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    SCOPED_TRACE(i);
+    Send(kept[i], cheap);
+    const std::string second = ReadReply(kept[i]);
+    if (!second.starts_with("HTTP/1.1 200")) {
+      EXPECT_THAT(first[i], testing::HasSubstr("Connection: close\r\n")) << "it was closed without a word";
+    }
+    close(kept[i]);
+  }
+}
+
+}  // namespace
+}  // namespace tez
