@@ -307,6 +307,7 @@ class Connection {
       refused = Arrival{Arrival::Kind::Refused, shared.handlers.refuse(request, status, why), true};
       drains = canDrain && announced && !head.chunked() && length <= 2 * limits.bodyBytes;
     };
+    const std::string type = Lowered(request.Header("content-type"));
     if (count > limits.headerCount) {
       refuse(400,
              fmt::format("the request has too many headers, or too large ones: send at most {}, of at most {} KiB "
@@ -325,9 +326,11 @@ class Connection {
       refuse(413,
              fmt::format("the request is too large: send at most {} KiB, as application/json", limits.bodyBytes >> 10),
              true);
+    } else if (type.starts_with("multipart/form-data")) {
+      // The reset page's form is sent urlencoded, as a browser sends a form that names no other encoding.
+      refuse(400, "send the form as application/x-www-form-urlencoded", true);
     }
-    const std::string type = Lowered(request.Header("content-type"));
-    const bool form = type.starts_with("application/x-www-form-urlencoded") || type.starts_with("multipart/form-data");
+    const bool form = type.starts_with("application/x-www-form-urlencoded");
     if (!refused && !form) shape.emplace(limits.jsonDepth, limits.jsonValues);
     if (refused && !drains) co_return std::move(*refused);
 
@@ -376,7 +379,7 @@ class Connection {
       co_return Arrival{Arrival::Kind::Refused,
                         shared.handlers.refuse(request, 400, "the body must not contain NUL bytes"), true};
     }
-    if (type.starts_with("application/x-www-form-urlencoded")) AddFields(request.body, request.parameters);
+    if (form) AddFields(request.body, request.parameters);
     link->job = std::make_shared<Job>();
     link->job->request = std::move(request);
     co_return Arrival{Arrival::Kind::Whole, {}, !head.keep_alive()};
