@@ -265,11 +265,15 @@ class Connection {
     HttpRequest request;
     request.peer = link->peer;
     request.sender = link->sender;
-    std::optional<Arrival> refused;
-    bool drains = false;
-    std::optional<JsonShape> shape;
-    std::uint64_t length = 0;
+    if (auto ended = co_await ReadHead(parser, request, deadline)) co_return std::move(*ended);
+    Head head = TakeHead(parser, request);
+    if (head.refused && !head.drains) co_return std::move(*head.refused);
+    co_return co_await ReadBody(parser, std::move(request), std::move(head), deadline);
+  }
 
+  // Until the head has come whole, or has been refused, or the connection has ended.
+  asio::awaitable<std::optional<Arrival>> ReadHead(Parser& parser, const HttpRequest& request,
+                                                   Clock::time_point deadline) {
     while (!parser.is_header_done()) {
       error_code failed;
       if (buffer.size() > 0) {
@@ -283,17 +287,31 @@ class Connection {
       if (!co_await ReadMore()) co_return Arrival{};
       if (link->step == Step::Head) link->deadline = deadline;
     }
+    co_return std::nullopt;
+  }
 
-    const auto& head = parser.get();
-    request.method = std::string(head.method_string());
-    const std::string_view target = head.target();
+  // What the head says of the body to come, and its refusal, if it has one.
+  struct Head {
+    std::uint64_t length = 0;
+    bool form = false;
+    // Refused bodies are read and dropped where their end is plain and near: the refusal is then answered.
+    bool drainable = false;
+    std::optional<Arrival> refused;
+    bool drains = false;
+  };
+
+  // The head read into the request, and checked against the limits.
+  Head TakeHead(const Parser& parser, HttpRequest& request) {
+    const auto& fields = parser.get();
+    request.method = std::string(fields.method_string());
+    const std::string_view target = fields.target();
     const std::size_t question = std::min(target.find('?'), target.size());
     request.path = Decoded(target.substr(0, question), false);
     bool clean = !HasNul(request.path);
     if (question < target.size()) clean = AddFields(target.substr(question + 1), request.parameters) && clean;
     std::size_t count = 0;
     bool digits = true;
-    for (const auto& field : head) {
+    for (const auto& field : fields) {
       ++count;
       request.headers.try_emplace(Lowered(field.name_string()), field.value());
       if (field.name() == beast::http::field::content_length) {
@@ -301,11 +319,15 @@ class Connection {
                  std::ranges::all_of(field.value(), [](char c) { return c >= '0' && c <= '9'; });
       }
     }
-    const bool announced = head.has_content_length();
-    length = parser.content_length().value_or(0);
+    const bool announced = fields.has_content_length();
+    Head head;
+    head.length = parser.content_length().value_or(0);
+    head.drainable = announced && !fields.chunked() && head.length <= 2 * limits.bodyBytes;
+    const std::string type = Lowered(request.Header("content-type"));
+    head.form = type.starts_with("application/x-www-form-urlencoded");
     const auto refuse = [&](int status, const std::string& why, bool canDrain) {
-      refused = Arrival{Arrival::Kind::Refused, shared.handlers.refuse(request, status, why), true};
-      drains = canDrain && announced && !head.chunked() && length <= 2 * limits.bodyBytes;
+      head.refused = Arrival{Arrival::Kind::Refused, shared.handlers.refuse(request, status, why), true};
+      head.drains = canDrain && head.drainable;
     };
     if (count > limits.headerCount) {
       refuse(400,
@@ -320,21 +342,28 @@ class Connection {
       refuse(400, "the Content-Length must be a number of bytes, in digits", false);
     } else if (request.headers.contains("transfer-encoding") || request.headers.contains("content-encoding") ||
                !(request.method == "GET" || (request.method == "POST" && announced))) {
-      refuse(400, "send a POST with a Content-Length and an uncompressed body", !head.chunked());
-    } else if (length > limits.bodyBytes) {
+      refuse(400, "send a POST with a Content-Length and an uncompressed body", !fields.chunked());
+    } else if (head.length > limits.bodyBytes) {
       refuse(413,
              fmt::format("the request is too large: send at most {} KiB, as application/json", limits.bodyBytes >> 10),
              true);
+    } else if (type.starts_with("multipart/form-data")) {
+      // The reset page's form is sent urlencoded, as a browser sends a form that names no other encoding.
+      refuse(400, "send the form as application/x-www-form-urlencoded", true);
     }
-    const std::string type = Lowered(request.Header("content-type"));
-    const bool form = type.starts_with("application/x-www-form-urlencoded") || type.starts_with("multipart/form-data");
-    if (!refused && !form) shape.emplace(limits.jsonDepth, limits.jsonValues);
-    if (refused && !drains) co_return std::move(*refused);
+    return head;
+  }
 
+  // The body as it arrives, its JSON shape checked and its bytes charged to the budget as they come; then the request,
+  // whole, for the workers. A refused body is read and dropped, and then its refusal answered.
+  asio::awaitable<Arrival> ReadBody(Parser& parser, HttpRequest request, Head head, Clock::time_point deadline) {
+    std::optional<Arrival>& refused = head.refused;
+    std::optional<JsonShape> shape;
+    if (!refused && !head.form) shape.emplace(limits.jsonDepth, limits.jsonValues);
     if (!parser.is_done()) Enter(Step::Body, deadline);
     // The parser puts the body's bytes in a scratch piece, which is all that a body being dropped touches; one being
     // kept takes them from there into its memory, which grows once, to the announced length, if it must.
-    if (!refused) link->body = shared.budget.Begin(length);
+    if (!refused) link->body = shared.budget.Begin(head.length);
     while (!parser.is_done()) {
       if (buffer.size() == 0 && !co_await ReadMore()) co_return Arrival{};
       if (link->evicted && !refused) {
@@ -351,17 +380,21 @@ class Connection {
       }
       if (refused) continue;
       const std::string_view bytes(shared.scratch.data(), shared.scratch.size() - body.size);
-      if (link->body.size() + bytes.size() > link->body.capacity())
-        shared.budget.Grow(link->body, length, Clock::now());
+      if (link->body.size() + bytes.size() > link->body.capacity()) {
+        shared.budget.Grow(link->body, head.length, Clock::now());
+      }
       link->body.append(bytes);
       if (shape && !shape->Feed(bytes)) {
-        refuse(shape->tooDeep ? 400 : 413,
-               shape->tooDeep ? "the request is nested too deeply" : "the request has too many values", true);
+        refused = Arrival{Arrival::Kind::Refused,
+                          shared.handlers.refuse(
+                              request, shape->tooDeep ? 400 : 413,
+                              shape->tooDeep ? "the request is nested too deeply" : "the request has too many values"),
+                          true};
         Drop();
-        if (!drains) co_return std::move(*refused);
+        if (!head.drainable) co_return std::move(*refused);
         continue;
       }
-      shared.budget.Charge(*link, bytes.size(), length, Clock::now());
+      shared.budget.Charge(*link, bytes.size(), head.length, Clock::now());
     }
     if (refused) {
       Drop();
@@ -370,16 +403,16 @@ class Connection {
 
     request.body = std::move(link->body);
     link->body = {};
-    const bool formNul = form && request.body.find("%00") != std::string::npos;
+    const bool formNul = head.form && request.body.find("%00") != std::string::npos;
     if (HasNul(request.body) || formNul) {
       Drop();
       co_return Arrival{Arrival::Kind::Refused,
                         shared.handlers.refuse(request, 400, "the body must not contain NUL bytes"), true};
     }
-    if (type.starts_with("application/x-www-form-urlencoded")) AddFields(request.body, request.parameters);
+    if (head.form) AddFields(request.body, request.parameters);
     link->job = std::make_shared<Job>();
     link->job->request = std::move(request);
-    co_return Arrival{Arrival::Kind::Whole, {}, !head.keep_alive()};
+    co_return Arrival{Arrival::Kind::Whole, {}, !parser.get().keep_alive()};
   }
 
   // The body's memory goes, and what it counted against the budget.

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -56,11 +55,11 @@ class ConnectionLayerTest : public RawClientsTest {
     ASSERT_EQ(Post("authenticate/email", signUp).first["status"], 200);
   }
 
-  // The owner's sign-ins, each on a new connection, and what each was answered.
-  std::vector<json> OwnersSignIns(int count, std::chrono::milliseconds apart = 100ms) {
+  // The owner's requests, each on a new connection and `apart` from the last, and the status of each answer.
+  std::vector<json> OwnersStatuses(const std::string& operation, int count, std::chrono::milliseconds apart) {
     std::vector<json> statuses;
     for (int i = 0; i < count; ++i) {
-      statuses.push_back(Post("authenticate/email", ada).first["status"]);
+      statuses.push_back(Post(operation, operation == "config/read" ? json::object() : ada).first["status"]);
       std::this_thread::sleep_for(apart);
     }
     return statuses;
@@ -107,7 +106,7 @@ TEST_F(ConnectionLayerTest, SignInsFromManyAddressesThatFillTheCapLeaveRoomForTh
   const std::vector<std::string> from = Addresses(10, 6, 4);
   const RequestLoops loops(port, from, SignInsOfTheirOwn(from));
   std::this_thread::sleep_for(500ms);
-  EXPECT_THAT(OwnersSignIns(10), testing::Each(200));
+  EXPECT_THAT(OwnersStatuses("authenticate/email", 10, 100ms), testing::Each(200));
   EXPECT_GT(loops.Answers(), 0) << "the others were served too";
 }
 
@@ -120,12 +119,7 @@ TEST_F(ConnectionLayerTest, CheapRequestsBesideSignInsLeaveRoomForTheOwner) {
   const RequestLoops idle(
       port, Addresses(20, 6, 4), [&](std::size_t) { return cheap; }, 1s);
   std::this_thread::sleep_for(500ms);
-  std::vector<json> probes;
-  for (int i = 0; i < 30; ++i) {
-    probes.push_back(Post("config/read", json::object()).first["status"]);
-    std::this_thread::sleep_for(100ms);
-  }
-  EXPECT_THAT(probes, testing::Each(200));
+  EXPECT_THAT(OwnersStatuses("config/read", 30, 100ms), testing::Each(200));
 }
 
 // Readers of a large account's state, over and over, wait for the one worker and then take their answers.
@@ -135,12 +129,7 @@ TEST_F(ConnectionLayerTest, ReadersOfALargeStateThatFillTheCapLeaveRoomForTheOwn
   const std::string read = Request("user/state", "{}", session);
   const RequestLoops readers(port, Addresses(10, 4, 4), [&](std::size_t) { return read; });
   std::this_thread::sleep_for(500ms);
-  std::vector<json> probes;
-  for (int i = 0; i < 10; ++i) {
-    probes.push_back(Post("config/read", json::object()).first["status"]);
-    std::this_thread::sleep_for(50ms);
-  }
-  EXPECT_THAT(probes, testing::Each(200));
+  EXPECT_THAT(OwnersStatuses("config/read", 10, 50ms), testing::Each(200));
   EXPECT_GT(readers.Answers(), 0);
 }
 
@@ -217,7 +206,7 @@ TEST_F(ConnectionLayerTest, AWholeRequestIsNeverTakenForTheSlowestArriving) {
     for (const int socket : sockets) close(socket);
   });
   std::this_thread::sleep_for(500ms);
-  EXPECT_THAT(OwnersSignIns(30, 50ms), testing::Each(200));
+  EXPECT_THAT(OwnersStatuses("authenticate/email", 30, 50ms), testing::Each(200));
 }
 
 // A connection's TLS handshake is not its first request: it may wait for that as long as a plain one.
@@ -240,13 +229,12 @@ TEST_F(ConnectionLayerTest, ATlsNewcomerAtTheCapIsNotTakenForTheSlowestRequest) 
   }());
   const std::string big =
       "POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\nX-Pad: " + std::string(15 << 10, 'p') + "\r\n";
-  std::atomic<bool> attacking = true;
   // Each opened again when it is closed.
-  std::jthread attackers([&] {
+  std::jthread attackers([&](const std::stop_token& stop) {
     std::vector<std::string> from = Addresses(10, 2, 3);
     from.pop_back();
     std::vector<std::unique_ptr<TlsClient>> trickling(from.size());
-    while (attacking) {
+    while (!stop.stop_requested()) {
       for (std::size_t i = 0; i < from.size(); ++i) {
         if (!trickling[i] || !trickling[i]->Send("X-Line: " + std::string(50, 'x') + "\r\n")) {
           trickling[i] = std::make_unique<TlsClient>(from[i].c_str(), port, 1s);
@@ -273,7 +261,6 @@ TEST_F(ConnectionLayerTest, ATlsNewcomerAtTheCapIsNotTakenForTheSlowestRequest) 
     owner.Send(cheap);
     answers.push_back(BodyOf(owner.ReadReply())["status"]);
   }
-  attacking = false;
   EXPECT_THAT(answers, testing::Each(200));
 }
 

@@ -151,6 +151,10 @@ TEST_F(ServerTest, APasswordIsResetThroughTheMailedLink) {
   ASSERT_TRUE(std::regex_search(mail, link, std::regex(server.url + R"((/reset\?token=(\w+)))"))) << mail;
   httplib::Client browser(server.url);
   EXPECT_THAT(browser.Get(link[1])->body, HasSubstr(R"(type="password")"));
+  // A form sent as multipart is refused in words that say how to send it, and the link still serves.
+  const auto multipart = browser.Post(link[1], httplib::MultipartFormDataItems{{"password", "another one", "", ""}});
+  EXPECT_EQ(multipart->status, 400);
+  EXPECT_THAT(multipart->body, HasSubstr("application/x-www-form-urlencoded"));
   const httplib::Params form = {{"password", "a new & better one"}};
   EXPECT_EQ(browser.Post(link[1], form)->status, 200);
   EXPECT_EQ(browser.Post(link[1], form)->status, 403);
