@@ -230,12 +230,17 @@ TEST_F(MergeTest, CountsFromTheAccountNeitherOverflowNorFallBelowZero) {
 
 TEST_F(MergeTest, AnAcknowledgementThatArrivesAfterTheCopiesWereForgottenKeepsNothing) {
   using enum TezBCEntityType;
-  const std::function<void()> late = TezBCAgreedCopy::Sending(UserInfo, "{}", "00000000000000a1");
+  const TezBCAgreedCopy::EntityVersion heldAt{"e1", 4};
+  const auto late = TezBCAgreedCopy::Sending(UserInfo, "{}", "00000000000000a1");
   TezBCAgreedCopy::Forget();
-  late();
+  late(heldAt);
   EXPECT_FALSE(TezBCAgreedCopy::Load(UserInfo));
-  TezBCAgreedCopy::Sending(UserInfo, "{}", "00000000000000a1")();
+  EXPECT_FALSE(TezBCAgreedCopy::LoadVersion(UserInfo));
+  TezBCAgreedCopy::Sending(UserInfo, "{}", "00000000000000a1")(heldAt);
   EXPECT_EQ(TezBCAgreedCopy::Load(UserInfo), "{}");
+  EXPECT_EQ(TezBCAgreedCopy::LoadVersion(UserInfo), heldAt);
+  TezBCAgreedCopy::Forget();
+  EXPECT_FALSE(TezBCAgreedCopy::LoadVersion(UserInfo));
 }
 
 TEST_F(MergeTest, TheFirstOnboardingAnswersWinAndUndatedOnesNever) {
