@@ -230,8 +230,9 @@ TEST_F(MergeTest, CountsFromTheAccountNeitherOverflowNorFallBelowZero) {
 }
 
 // The account holds a version older than the one on which the device last agreed with it, without the device's last
-// favourite and game, at a higher version number of the entity. Only its sends tell whether the account lost the
-// device's store, as a server restored from its backup does, or another device stored over it.
+// favourite and game, at a higher version number of the entity; and the device kept no note of the entity's version,
+// as before it kept one. Only the sends tell whether the account lost the device's store, as a server restored from
+// its backup does, or another device stored over it.
 TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhereNoOtherDeviceStoredSince) {
   TezUserInfo& profile = TezUserInfo::Instance();
   const std::string device = ThisDevice();
@@ -253,6 +254,8 @@ TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhereNoOtherDe
     profile.AddFavoriteGame(Game001);
     profile.CountGame(false);
     ASSERT_EQ(Sync(), kSuccess);
+    TezBCAgreedCopy::Keep(TezBCEntityType::UserInfo, TezBCAgreedCopy::Load(TezBCEntityType::UserInfo).value(),
+                          std::nullopt);
     TezUserInfoModel older = Cloud<TezUserInfoModel>("UserInfo");
     ASSERT_EQ(older.favoriteGames, std::set{Game001}) << name;
     older.favoriteGames.clear();
@@ -270,7 +273,7 @@ TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhereNoOtherDe
 
 TEST_F(MergeTest, AnAcknowledgementThatArrivesAfterTheCopiesWereForgottenKeepsNothing) {
   using enum TezBCEntityType;
-  const TezBCAgreedCopy::EntityVersion heldAt{"e1", 4};
+  const TezBCAgreedCopy::EntityVersion heldAt{"e1", 4, "00000000000000a1"};
   const auto late = TezBCAgreedCopy::Sending(UserInfo, "{}", "00000000000000a1");
   TezBCAgreedCopy::Forget();
   late(heldAt);

@@ -1,6 +1,6 @@
 #include "data/cloud/TezBCAgreedCopy.h"
 
-#include <stdexcept>
+#include <sstream>
 
 #include "platform/device/Preferences.h"
 #include "platform/scene/Global.h"
@@ -57,23 +57,19 @@ std::optional<std::string> UnacknowledgedStoreId(TezBCEntityType type) {
 std::optional<EntityVersion> LoadVersion(TezBCEntityType type) {
   const std::optional<std::string> stored = Read(VersionKey(type));
   if (!stored) return std::nullopt;
-  const std::size_t space = stored->find(' ');
-  if (space == std::string::npos) return std::nullopt;
-  try {
-    std::size_t end = 0;
-    const std::int64_t version = std::stoll(stored->substr(space + 1), &end);
-    if (space + 1 + end != stored->size()) return std::nullopt;
-    return EntityVersion{stored->substr(0, space), version};
-  } catch (const std::logic_error&) {
-    return std::nullopt;
-  }
+  std::istringstream words(*stored);
+  EntityVersion heldAt;
+  if (!(words >> heldAt.entityId >> heldAt.version)) return std::nullopt;
+  words >> heldAt.lastStoreId;
+  return heldAt;
 }
 
 void Keep(TezBCEntityType type, const std::string& json, const std::optional<EntityVersion>& heldAt) {
   Preferences::Instance().Together([&] {
     Write(AgreedKey(type), json);
     if (heldAt) {
-      Write(VersionKey(type), heldAt->entityId + ' ' + std::to_string(heldAt->version));
+      Write(VersionKey(type),
+            heldAt->entityId + ' ' + std::to_string(heldAt->version) + ' ' + heldAt->lastStoreId);
     } else {
       Delete(VersionKey(type));
     }

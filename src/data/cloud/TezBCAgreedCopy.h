@@ -15,13 +15,16 @@ namespace tez {
 // followed by the entity's type; "kTezBCSent" and the type hold the version last sent and not yet acknowledged, and
 // "kTezBCSentStoreId" and the type the id of its store with a digest of that version: a former version, which knows
 // nothing of the id, may drop the copy and leave the id, which then vouches for no other copy. "kTezBCAgreedVersion" and
-// the type hold the id of the entity that held the agreed version and that entity's version number then.
+// the type hold the id of the entity that held the agreed version, that entity's version number then and the id of
+// its last store then, if it named one.
 namespace TezBCAgreedCopy {
 
 // An entity of the account at one of its versions.
 struct EntityVersion {
   std::string entityId;
   std::int64_t version = 0;
+  // Empty where the backend named none.
+  std::string lastStoreId;
 
   bool operator==(const EntityVersion&) const = default;
 };

@@ -23,6 +23,11 @@ constexpr int kScoresPerGame = 50;
 
 std::string Stamp(const std::optional<UtcTime>& date) { return ToReadableText(date.value_or(kTickEpoch)); }
 
+// Where the account holds an entity now.
+TezBCAgreedCopy::EntityVersion VersionOf(const BCUserEntity& entity) {
+  return {entity.EntityId(), entity.Version(), entity.StoreIds().empty() ? "" : entity.StoreIds().back()};
+}
+
 // An entity whose data cannot be read counts as having none.
 template <class Data>
 class TezBCDataEntity : public TezBCEntity {
@@ -137,7 +142,7 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     if (!json) return nullptr;
     // By the time the account acknowledges the store, its reply has given the entity its new version.
     return [acknowledged = TezBCAgreedCopy::Sending(type, *json, storeId), self = this->shared_from_this()] {
-      acknowledged({self->EntityId(), self->Version()});
+      acknowledged(VersionOf(*self));
     };
   }
 
@@ -167,13 +172,21 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     return agreed;
   }
 
-  // The account lost stores that it had acknowledged, as when its server was restored from a backup: the entity that
-  // held the agreed version is at a lower version number now, or the account's document holds fewer of some device's
-  // sends than the agreed version and more of none. A document without any, which a device of the former version
-  // wrote, tells nothing by its sends.
+  // The account lost stores that it had acknowledged, as when its server was restored from a backup. Where the entity
+  // that held the agreed version still names the store that made that version among its last ones, it has gone on
+  // from it. Otherwise it went back where its version number is lower now, or where it is too low for so many stores
+  // to have pushed that one out of those it names. Without those to tell, as from a backend that names no stores, it
+  // went back where the account's document holds fewer of some device's sends than the agreed version and more of
+  // none; a document without any, which a device of the former version wrote, tells nothing by them.
   bool WentBack(const Document& agreed, const Document& server) const {
     const std::optional<TezBCAgreedCopy::EntityVersion> heldAt = TezBCAgreedCopy::LoadVersion(type);
-    if (heldAt && heldAt->entityId == this->EntityId() && this->Version() < heldAt->version) return true;
+    if (heldAt && heldAt->entityId == this->EntityId()) {
+      const std::vector<std::string>& named = this->StoreIds();
+      const bool known = !heldAt->lastStoreId.empty();
+      if (known && std::ranges::find(named, heldAt->lastStoreId) != named.end()) return false;
+      if (this->Version() < heldAt->version) return true;
+      if (known && this->Version() - heldAt->version < static_cast<std::int64_t>(named.size())) return true;
+    }
     if (server.sentBy.empty()) return false;
     const auto fewer = [](const TezSends& sends, const TezSends& than) {
       return std::ranges::any_of(than, [&](const TezDeviceSends& entry) {
@@ -206,7 +219,7 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     const std::optional<Document> agreed = accountWins ? std::nullopt : Agreed(server, serverJson);
     const bool wentBack = agreed && WentBack(*agreed, server);
     // Whatever the outcome, the device has now taken in all that the account holds.
-    TezBCAgreedCopy::Keep(type, serverJson, TezBCAgreedCopy::EntityVersion{this->EntityId(), this->Version()});
+    TezBCAgreedCopy::Keep(type, serverJson, VersionOf(*this));
     CustomDebug::Log("server:{} local:{}", Stamp(server.updatedAt), Stamp(Local().updatedAt));
     if (localJson == serverJson) return BackendIsCurrent;
     if (!agreed) return MergeWhole(server, accountWins);
