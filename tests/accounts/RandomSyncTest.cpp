@@ -135,9 +135,12 @@ Holding Common(const Holding& base, const Holding& account, bool levels, bool pr
   }
   if (profile) {
     std::erase_if(common.favourites, [&](TezGameType game) { return !account.favourites.contains(game); });
-    if (base.sorting != account.sorting || base.sortedAt != account.sortedAt) {
-      common.sorting = account.sorting;
+    // A side that never sorted holds no time.
+    if (base.sortedAt && account.sortedAt && (base.sorting != account.sorting || base.sortedAt != account.sortedAt)) {
       common.sortedAt = kSortedOnBothSides;
+    } else if (base.sortedAt) {
+      common.sorting = account.sorting;
+      common.sortedAt = account.sortedAt;
     }
   }
   return common;

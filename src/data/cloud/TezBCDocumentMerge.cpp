@@ -144,11 +144,18 @@ std::optional<bool> FurtherBeatsBehind(const TodaysTraining& a, const TodaysTrai
 // for it counts as having changed it.
 constexpr UtcTime kChangedOnBothSides = UtcTime::min();
 
-// What `agreed` and `account` hold alike of a value that a document gives whole. Where they differ, both sides count
-// as having changed it.
+// Into `base`, which holds the account's, what `agreed` and `account` hold alike of a value that a document gives
+// whole. Where they differ, a side that keeps no time of a change of it never changed it, so the other's change is
+// one since; where both keep one, both sides count as having changed it, and the change made last wins.
 template <class T>
-void Common(const Stamped<T>& agreed, const Stamped<T>& account, std::optional<UtcTime>& changedAt) {
-  if (!(agreed.value == account.value) || agreed.changedAt != account.changedAt) changedAt = kChangedOnBothSides;
+void Common(const Stamped<T>& agreed, const Stamped<T>& account, T& value, std::optional<UtcTime>& changedAt) {
+  if (agreed.value == account.value && agreed.changedAt == account.changedAt) return;
+  if (!agreed.changedAt) {
+    value = agreed.value;
+    changedAt = std::nullopt;
+  } else if (account.changedAt) {
+    changedAt = kChangedOnBothSides;
+  }
 }
 
 std::map<TezGameType, int> CommonLevels(const std::map<TezGameType, int>& agreed,
@@ -270,7 +277,11 @@ TezUserInfoModel TakeAccount(const TezUserInfoModel& agreed, const TezUserInfoMo
 TezTrainingDataModel CommonBase(const TezTrainingDataModel& agreed, const TezTrainingDataModel& account) {
   TezTrainingDataModel base = account;
   base.difficultyData = CommonLevels(agreed.difficultyData, account.difficultyData);
-  Common(TodayOf(agreed), TodayOf(account), base.changedAt.todaysTraining);
+  TodaysTraining today = TodayOf(account).value;
+  Common(TodayOf(agreed), TodayOf(account), today, base.changedAt.todaysTraining);
+  base.generatedAt = today.generatedAt;
+  base.state = today.state;
+  base.todaysGames = today.todaysGames;
   return base;
 }
 
@@ -284,7 +295,7 @@ TezUserInfoModel CommonBase(const TezUserInfoModel& agreed, const TezUserInfoMod
     const auto side = [&](const TezUserInfoModel& document) {
       return Stamped<T>{document.*value, document.changedAt.*changedAt};
     };
-    Common(side(agreed), side(account), base.changedAt.*changedAt);
+    Common(side(agreed), side(account), base.*value, base.changedAt.*changedAt);
   };
   common(&TezUserInfoModel::age, &TezProfileChanges::age);
   common(&TezUserInfoModel::DBTrainingMigratedAt, &TezProfileChanges::DBTrainingMigratedAt);
@@ -292,7 +303,9 @@ TezUserInfoModel CommonBase(const TezUserInfoModel& agreed, const TezUserInfoMod
     return Stamped<std::pair<TezGameSortingType, TezGameSortingOption>>{
         {document.gameSortingType, document.gameSortingOption}, document.changedAt.sorting};
   };
-  Common(sorting(agreed), sorting(account), base.changedAt.sorting);
+  auto order = sorting(account).value;
+  Common(sorting(agreed), sorting(account), order, base.changedAt.sorting);
+  std::tie(base.gameSortingType, base.gameSortingOption) = order;
   Counts::Common(agreed, account, base);
   return base;
 }
