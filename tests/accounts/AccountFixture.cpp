@@ -50,7 +50,8 @@ Ending AccountFixture::Sync() {
 
 Ending AccountFixture::SyncLosingTheReplies(bool storeIdsKept) {
   using enum TezBCEntityType;
-  std::map<TezBCEntityType, std::pair<std::optional<std::string>, std::optional<TezBCAgreedCopy::EntityVersion>>> before;
+  std::map<TezBCEntityType, std::pair<std::optional<std::string>, std::optional<TezBCAgreedCopy::EntityVersion>>>
+      before;
   for (const TezBCEntityType type : {TrainingData, UserInfo}) {
     before[type] = {TezBCAgreedCopy::Load(type), TezBCAgreedCopy::LoadVersion(type)};
   }

@@ -241,8 +241,16 @@ TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhereNoOtherDe
     std::function<TezSends(int ownSends)> sends;
     bool wentBack;
   } cases[] = {
-      {"restored", [&](int own) { return TezSends{{device, own - 1}}; }, true},
-      {"stored by another device", [&](int own) { return TezSends{{device, own - 1}, {"other", 1}}; }, false},
+      {"restored",
+       [&](int own) {
+         return TezSends{{device, own - 1}};
+       },
+       true},
+      {"stored by another device",
+       [&](int own) {
+         return TezSends{{device, own - 1}, {"other", 1}};
+       },
+       false},
       {"stored by the former version", [](int) { return TezSends(); }, false},
   };
   for (const auto& [name, sends, wentBack] : cases) {

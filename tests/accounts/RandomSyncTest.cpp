@@ -2,8 +2,9 @@
 //
 // Each seed makes a scenario: steps of 2 or 3 devices on one account, whose clocks agree or are an hour or a day apart,
 // against one real server behind a link that can lose the answers to stores, and whose database is backed up and
-// restored from a backup now and then. After every round each device and the server are compared with the model. A failing scenario is shrunk to the fewest steps that still fail, and printed in
-// a form that TEZ_SYNC_REPLAY takes. TEZ_SYNC_SEEDS=A-B runs those seeds in place of the few of the suite.
+// restored from a backup now and then. After every round each device and the server are compared with the model. A
+// failing scenario is shrunk to the fewest steps that still fail, and printed in a form that TEZ_SYNC_REPLAY takes.
+// TEZ_SYNC_SEEDS=A-B runs those seeds in place of the few of the suite.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -498,9 +499,7 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
           }
           break;
         }
-        case 'b':
-          backup = Backup{BackUp(fmt::format("run{}-backup.db", run)), account, accountVersion};
-          break;
+        case 'b': backup = Backup{BackUp(fmt::format("run{}-backup.db", run)), account, accountVersion}; break;
         case 'r':
           if (!backup) break;
           Restore(backup->file);

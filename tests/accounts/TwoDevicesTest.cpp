@@ -31,7 +31,8 @@ struct Progress {
   // From what the account holds of each kind.
   static Progress OfTheAccount(const std::map<std::string, std::string>& held) {
     const auto read = [&](const char* kind) { return held.contains(kind) ? held.at(kind) : ""; };
-    const auto training = DeserializeObject<TezTrainingDataModel>(read("TrainingData")).value_or(TezTrainingDataModel());
+    const auto training =
+        DeserializeObject<TezTrainingDataModel>(read("TrainingData")).value_or(TezTrainingDataModel());
     const auto days = nlohmann::json::parse(read("Trainings"), nullptr, false);
     return {training.difficultyData, DeserializeObject<TezUserInfoModel>(read("UserInfo")).value_or(TezUserInfoModel()),
             days.is_array() ? days.size() : 0, SerializeObject(training.todaysGames), training.state};

@@ -68,8 +68,7 @@ void Keep(TezBCEntityType type, const std::string& json, const std::optional<Ent
   Preferences::Instance().Together([&] {
     Write(AgreedKey(type), json);
     if (heldAt) {
-      Write(VersionKey(type),
-            heldAt->entityId + ' ' + std::to_string(heldAt->version) + ' ' + heldAt->lastStoreId);
+      Write(VersionKey(type), heldAt->entityId + ' ' + std::to_string(heldAt->version) + ' ' + heldAt->lastStoreId);
     } else {
       Delete(VersionKey(type));
     }

@@ -14,8 +14,8 @@ namespace tez {
 // merges them member by member against it. Kept in the preference store as the document's JSON, under "kTezBCAgreed"
 // followed by the entity's type; "kTezBCSent" and the type hold the version last sent and not yet acknowledged, and
 // "kTezBCSentStoreId" and the type the id of its store with a digest of that version: a former version, which knows
-// nothing of the id, may drop the copy and leave the id, which then vouches for no other copy. "kTezBCAgreedVersion" and
-// the type hold the id of the entity that held the agreed version, that entity's version number then and the id of
+// nothing of the id, may drop the copy and leave the id, which then vouches for no other copy. "kTezBCAgreedVersion"
+// and the type hold the id of the entity that held the agreed version, that entity's version number then and the id of
 // its last store then, if it named one.
 namespace TezBCAgreedCopy {
 
@@ -40,7 +40,8 @@ void Keep(TezBCEntityType type, const std::string& json, const std::optional<Ent
 std::optional<std::string> UnacknowledgedStoreId(TezBCEntityType type);
 // Notes that this version is on its way in the store of that id. Run the result with the entity's version when the
 // account acknowledges it; it does nothing once the copies have been forgotten.
-std::function<void(const EntityVersion&)> Sending(TezBCEntityType type, const std::string& json, const std::string& storeId);
+std::function<void(const EntityVersion&)> Sending(TezBCEntityType type, const std::string& json,
+                                                  const std::string& storeId);
 // Deletes every copy, for a sign-out or another profile.
 void Forget();
 

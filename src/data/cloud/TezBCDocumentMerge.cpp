@@ -219,7 +219,8 @@ class Counts {
       return std::max<std::int64_t>(std::min(ofAgreed.rest.*count, ofAccount.rest.*count), 0);
     };
     base.totalDaysTrained = Clamped(lower(&Rest::days) + static_cast<std::int64_t>(days.size()));
-    base.totalTrainingGamesPlayed = Clamped(lower(&Rest::trainingGames) + Sum(devices, &TezDeviceCounts::trainingGames));
+    base.totalTrainingGamesPlayed =
+        Clamped(lower(&Rest::trainingGames) + Sum(devices, &TezDeviceCounts::trainingGames));
     base.totalIndividualGamesPlayed =
         Clamped(lower(&Rest::individualGames) + Sum(devices, &TezDeviceCounts::individualGames));
     base.trainedDays = agreed.trainedDays && account.trainedDays ? std::optional(std::move(days)) : std::nullopt;

@@ -189,9 +189,8 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     }
     if (server.sentBy.empty()) return false;
     const auto fewer = [](const TezSends& sends, const TezSends& than) {
-      return std::ranges::any_of(than, [&](const TezDeviceSends& entry) {
-        return SendsOf(sends, entry.device) < entry.sends;
-      });
+      return std::ranges::any_of(
+          than, [&](const TezDeviceSends& entry) { return SendsOf(sends, entry.device) < entry.sends; });
     };
     return fewer(server.sentBy, agreed.sentBy) && !fewer(agreed.sentBy, server.sentBy);
   }
