@@ -3,8 +3,11 @@
 #include "ServerFixture.h"
 #include "core/Json.h"
 #include "data/cloud/TezBCAgreedCopy.h"
+#include "data/cloud/TezBCEntityUtility.h"
 #include "data/database/DBTraining.h"
 #include "data/models/TezUserInfo.h"
+#include "platform/scene/Worker.h"
+#include "service/Protocol.h"
 
 namespace tez {
 namespace {
@@ -316,6 +319,28 @@ TEST_P(TwoDevicesTest, AServerRestoredFromItsBackupGetsBackAllThatTheDevicesHeld
   SwitchOn("phone");
   CountGameAlone();
   expect(SyncBoth(), 3);
+}
+
+// The phone has read the account's entities when the server is restored from a backup taken before the phone's last
+// store, so the server refuses the phone's next store for its version.
+TEST_P(TwoDevicesTest, ASyncThatARestoredServerRefusesGoesOnAndLosesNothing) {
+  SwitchOn("phone");
+  ASSERT_EQ(Sync(), kSuccess);
+  const std::filesystem::path backup = BackUp("backup.db");
+  Play(Game001, 100, 20);
+  ASSERT_EQ(Sync(), kSuccess);
+  Play(Game003, 100, 12);
+  const Ending interrupted = Await([&](const auto& action) {
+    TezBCEntityUtility::Instance()->Sync(action);
+    Global<BackgroundWork>().WaitForResults(std::chrono::minutes(1));
+    Restore(backup);
+  });
+  EXPECT_THAT(interrupted, testing::AnyOf(kSuccess, Ending(Reason::EntityChanged)));
+  ASSERT_EQ(Sync(), kSuccess);
+  for (const Progress& holder : {Progress::OfThisDevice(), Progress::OfTheAccount(AccountHolds())}) {
+    EXPECT_THAT(holder.levels,
+                testing::IsSupersetOf({std::pair(Game001, 20), std::pair(Game003, 12), std::pair(Game005, 8)}));
+  }
 }
 
 // The phone finishes today's training; the tablet, offline, plays the first game of the same training later, by
