@@ -210,6 +210,27 @@ TEST_P(TwoDevicesTest, ATrainingWithAGamePlayedBeatsAnUntouchedPickOfTheSameDay)
   }
 }
 
+// On a new day the phone plays a training game; the tablet, which still holds the day before's untouched pick, changes
+// a level later by its clock and syncs first.
+TEST_P(TwoDevicesTest, ATrainingOfANewDayBeatsThePickOfTheDayBeforeWhateverChangedLater) {
+  SwitchOn("phone");
+  engine->clock.Advance(24 * 3600);
+  Training().ResetTraining();
+  Training().CalculateNextState();
+  Profile().CountGame(true);
+  const std::string played = SerializeObject(Training().model.todaysGames);
+  engine->clock.Advance(2 * 3600);
+  SwitchOnTablet();
+  ASSERT_NE(SerializeObject(Training().model.todaysGames), played);
+  Play(Game002, 100, 9);
+  ASSERT_EQ(Sync(), kSuccess);
+  for (const Progress& holder : SyncBoth()) {
+    EXPECT_EQ(holder.todaysGames, played);
+    EXPECT_EQ(holder.trainingState, TezTrainingState::Game2);
+    EXPECT_EQ(holder.levels.at(Game002), 9);
+  }
+}
+
 // The tablet chooses another order; later the phone presses round to the order that it began with.
 TEST_P(TwoDevicesTest, ThePlayersLastPressOfTheSortButtonWinsEvenWhereItComesBackToAnEarlierOrder) {
   SwitchOn("phone");

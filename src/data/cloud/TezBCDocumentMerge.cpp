@@ -130,13 +130,14 @@ Stamped<TodaysTraining> TodayOf(const TezTrainingDataModel& document) {
   return {TodaysTraining(document), document.changedAt.todaysTraining};
 }
 
-// Of two trainings of the same local day, the one that went further wins, whatever the clocks say: a training's
-// state only moves forward, so the other is one that had not yet seen the games played, or the day finished. So a
-// finished training beats one begun, and one begun an untouched pick. True when the first is the further.
-std::optional<bool> FurtherBeatsBehind(const TodaysTraining& a, const TodaysTraining& b) {
-  if (!a.generatedAt || !b.generatedAt || Calendar::DateOf(*a.generatedAt) != Calendar::DateOf(*b.generatedAt)) {
-    return std::nullopt;
-  }
+// Of two trainings, the one that is ahead wins, whatever the clocks of the changes say: the one of the later local
+// day, which the day check would put in place of the other in any case, and of two of the same day the one that went
+// further, since a training's state only moves forward and the other had not yet seen the games played, or the day
+// finished. So a finished training beats one begun, and one begun an untouched pick. True when the first is ahead.
+std::optional<bool> AheadBeatsBehind(const TodaysTraining& a, const TodaysTraining& b) {
+  if (!a.generatedAt || !b.generatedAt) return std::nullopt;
+  const LocalDate aDay = Calendar::DateOf(*a.generatedAt), bDay = Calendar::DateOf(*b.generatedAt);
+  if (aDay != bDay) return aDay > bDay;
   return a.state == b.state ? std::nullopt : std::optional(a.state > b.state);
 }
 
@@ -316,7 +317,7 @@ TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const Te
   const auto newer = Newer(local, account);
   TezTrainingDataModel merged = account;
   const Stamped<TodaysTraining> day =
-      Last(TodayOf(agreed), TodayOf(local), TodayOf(account), local, account, FurtherBeatsBehind);
+      Last(TodayOf(agreed), TodayOf(local), TodayOf(account), local, account, AheadBeatsBehind);
   merged.generatedAt = day.value.generatedAt;
   merged.state = day.value.state;
   merged.todaysGames = day.value.todaysGames;

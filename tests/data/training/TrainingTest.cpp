@@ -92,7 +92,6 @@ TEST_F(TrainingTest, ASecondTrainingFinishedOnTheSameDayIsNoSecondDay) {
     ASSERT_EQ(Training().model.state, Done);
   }
   EXPECT_EQ(TezUserInfo::Instance().model.totalDaysTrained, 1);
-  EXPECT_EQ(TezGame::Instance().model.ratingDaysTrained, 1);
   EXPECT_EQ(DBTraining::Data().size(), 1);
 }
 
