@@ -212,7 +212,7 @@ TEST_P(TwoDevicesTest, ATrainingWithAGamePlayedBeatsAnUntouchedPickOfTheSameDay)
 
 // On a new day the phone plays a training game; the tablet, which still holds the day before's untouched pick, changes
 // a level later by its clock and syncs first.
-TEST_P(TwoDevicesTest, ATrainingOfANewDayBeatsThePickOfTheDayBeforeWhateverChangedLater) {
+TEST_P(TwoDevicesTest, APlayedTrainingOfANewDayBeatsAnUntouchedPickOfTheDayBefore) {
   SwitchOn("phone");
   engine->clock.Advance(24 * 3600);
   Training().ResetTraining();
