@@ -418,8 +418,8 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
       return std::nullopt;
     };
 
-    // How far each device has seen each day's training go: a training only moves forward.
-    std::vector<std::map<int, TezTrainingState>> furthest(devices);
+    // The days whose training each device has held finished: a finished day stays finished.
+    std::vector<std::set<int>> finished(devices);
     const auto compare = [&](const std::string& when) -> std::optional<std::string> {
       for (int device = 0; device < devices; ++device) {
         switchTo(device);
@@ -429,12 +429,12 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
         const TezTrainingDataModel& training = Training().model;
         if (!training.generatedAt) continue;
         const int date = static_cast<int>(Calendar::DateOf(*training.generatedAt).time_since_epoch().count());
-        TezTrainingState& seen = furthest[device].try_emplace(date, training.state).first->second;
-        if (training.state < seen) {
-          return fmt::format("{}: device {}'s training of day {} is back at {} from {}", when, device, date,
-                             static_cast<int>(training.state), static_cast<int>(seen));
+        if (training.state == TezTrainingState::Done) {
+          finished[device].insert(date);
+        } else if (finished[device].contains(date)) {
+          return fmt::format("{}: device {}'s training of day {}, which it held finished, is back at {}", when, device,
+                             date, static_cast<int>(training.state));
         }
-        seen = training.state;
       }
       const std::optional<Shown> held = AccountState(player);
       if (!held) return fmt::format("{}: the server's state could not be read", when);

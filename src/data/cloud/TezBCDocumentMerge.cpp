@@ -134,14 +134,14 @@ Stamped<TodaysTraining> TodayOf(const TezTrainingDataModel& document) {
 // it is the one that went further: a training's state only moves forward, so the other had not yet seen the games
 // played, or the day finished. So a finished training beats one begun, and one begun an untouched pick. Of two days,
 // one with games played beats an untouched pick, which is what a device made at midnight, or at another's midnight,
-// before it had seen them. True when the first is ahead.
+// before it had seen them; and otherwise the later day's wins, which the day check would put in place of the other.
+// True when the first is ahead.
 std::optional<bool> AheadBeatsBehind(const TodaysTraining& a, const TodaysTraining& b) {
   if (!a.generatedAt || !b.generatedAt) return std::nullopt;
-  if (Calendar::DateOf(*a.generatedAt) == Calendar::DateOf(*b.generatedAt)) {
-    return a.state == b.state ? std::nullopt : std::optional(a.state > b.state);
-  }
+  const LocalDate aDay = Calendar::DateOf(*a.generatedAt), bDay = Calendar::DateOf(*b.generatedAt);
+  if (aDay == bDay) return a.state == b.state ? std::nullopt : std::optional(a.state > b.state);
   const bool aPlayed = a.state != TezTrainingState::Game1, bPlayed = b.state != TezTrainingState::Game1;
-  return aPlayed == bPlayed ? std::nullopt : std::optional(aPlayed);
+  return aPlayed == bPlayed ? aDay > bDay : aPlayed;
 }
 
 // A time of change that no side holds, for a value of the version to merge from, so that each side that keeps a time

@@ -20,8 +20,9 @@ TezUserInfoModel CommonBase(const TezUserInfoModel& agreed, const TezUserInfoMod
 // the account agreed. A member that one side changed takes that side's value. Where both changed it, a level takes the
 // higher and a favourite takes both changes. Any other value is the one changed last, by the time of its change where
 // the document keeps one, or else by the document's; the account's when the two are equally old. Today's training
-// counts as one value: of two of the same day the further wins, and of two days one played beats an untouched pick. The
-// days trained are those of both sides, and each device's count of games its highest.
+// counts as one value: of two of the same day the further wins, and of two days one played beats an untouched pick, and
+// otherwise the later day's wins. The days trained are those of both sides, and each device's count of games its
+// highest.
 TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const TezTrainingDataModel& local,
                                     const TezTrainingDataModel& account);
 TezUserInfoModel MergeDocuments(const TezUserInfoModel& agreed, const TezUserInfoModel& local,
