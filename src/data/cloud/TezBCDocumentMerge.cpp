@@ -130,6 +130,13 @@ Stamped<TodaysTraining> TodayOf(const TezTrainingDataModel& document) {
   return {TodaysTraining(document), document.changedAt.todaysTraining};
 }
 
+void SetToday(TezTrainingDataModel& document, const Stamped<TodaysTraining>& today) {
+  document.generatedAt = today.value.generatedAt;
+  document.state = today.value.state;
+  document.todaysGames = today.value.todaysGames;
+  document.changedAt.todaysTraining = today.changedAt;
+}
+
 // Of two trainings, the one that is ahead wins, whatever the clocks of the changes say. Of two of the same local day
 // it is the one that went further: a training's state only moves forward, so the other had not yet seen the games
 // played, or the day finished. So a finished training beats one begun, and one begun an untouched pick. Of two days,
@@ -142,6 +149,22 @@ std::optional<bool> AheadBeatsBehind(const TodaysTraining& a, const TodaysTraini
   if (aDay == bDay) return a.state == b.state ? std::nullopt : std::optional(a.state > b.state);
   const bool aPlayed = a.state != TezTrainingState::Game1, bPlayed = b.state != TezTrainingState::Game1;
   return aPlayed == bPlayed ? aDay > bDay : aPlayed;
+}
+
+// Whether `a` is behind `b`, so that a device that holds `b` does not take it, whichever side changed: of the same
+// local day one that went less far, and of an earlier day than a training with games played. A device whose clock has
+// passed that day would only put a new pick of its own day in place of it, and so lose how far it had got with `b`. A
+// pick of a later day than one played is not behind: that is what a device makes at its midnight.
+bool Behind(const TodaysTraining& a, const TodaysTraining& b) {
+  if (!a.generatedAt || !b.generatedAt) return false;
+  const LocalDate aDay = Calendar::DateOf(*a.generatedAt), bDay = Calendar::DateOf(*b.generatedAt);
+  if (aDay == bDay) return a.state < b.state;
+  return aDay < bDay && b.state != TezTrainingState::Game1;
+}
+
+// The training that `chosen` gives, unless it is behind what the device holds.
+Stamped<TodaysTraining> NotBehind(const Stamped<TodaysTraining>& chosen, const Stamped<TodaysTraining>& local) {
+  return Behind(chosen.value, local.value) ? local : chosen;
 }
 
 // A time of change that no side holds, for a value of the version to merge from, so that each side that keeps a time
@@ -266,8 +289,10 @@ TezSends MergeSends(const TezSends& a, const TezSends& b) { return HighestOfEach
 
 }  // namespace
 
+// The device's own document is the agreed one.
 TezTrainingDataModel TakeAccount(const TezTrainingDataModel& agreed, const TezTrainingDataModel& account) {
   TezTrainingDataModel taken = account;
+  SetToday(taken, NotBehind(TodayOf(account), TodayOf(agreed)));
   taken.sentBy = MergeSends(account.sentBy, agreed.sentBy);
   return taken;
 }
@@ -319,12 +344,8 @@ TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const Te
                                     const TezTrainingDataModel& account) {
   const auto newer = Newer(local, account);
   TezTrainingDataModel merged = account;
-  const Stamped<TodaysTraining> day =
-      Last(TodayOf(agreed), TodayOf(local), TodayOf(account), local, account, AheadBeatsBehind);
-  merged.generatedAt = day.value.generatedAt;
-  merged.state = day.value.state;
-  merged.todaysGames = day.value.todaysGames;
-  merged.changedAt.todaysTraining = day.changedAt;
+  SetToday(merged, NotBehind(Last(TodayOf(agreed), TodayOf(local), TodayOf(account), local, account, AheadBeatsBehind),
+                             TodayOf(local)));
   merged.difficultyData = MergeLevels(agreed.difficultyData, local.difficultyData, account.difficultyData);
   merged.dailyTrainingStatus =
       Pick(agreed.dailyTrainingStatus, local.dailyTrainingStatus, account.dailyTrainingStatus, newer);
