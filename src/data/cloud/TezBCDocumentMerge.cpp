@@ -154,12 +154,15 @@ std::optional<bool> AheadBeatsBehind(const TodaysTraining& a, const TodaysTraini
 // Whether `a` is behind `b`, so that a device that holds `b` does not take it, whichever side changed: of the same
 // local day one that went less far, and of an earlier day than a training with games played. A device whose clock has
 // passed that day would only put a new pick of its own day in place of it, and so lose how far it had got with `b`. A
-// pick of a later day than one played is not behind: that is what a device makes at its midnight.
+// pick of a later day than one played is not behind: that is what a device makes at its midnight. But a pick of a day
+// that this device's clock has not reached is, beside one played: the device would hold it only until a played training
+// of an earlier day came, and then put a new pick of its own day in place of both.
 bool Behind(const TodaysTraining& a, const TodaysTraining& b) {
   if (!a.generatedAt || !b.generatedAt) return false;
   const LocalDate aDay = Calendar::DateOf(*a.generatedAt), bDay = Calendar::DateOf(*b.generatedAt);
   if (aDay == bDay) return a.state < b.state;
-  return aDay < bDay && b.state != TezTrainingState::Game1;
+  if (b.state == TezTrainingState::Game1) return false;
+  return aDay < bDay || (a.state == TezTrainingState::Game1 && aDay > Calendar::Today());
 }
 
 // The training that `chosen` gives, unless it is behind what the device holds.
