@@ -1,8 +1,8 @@
 #include "AccountFixture.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "core/CompressedText.h"
 #include "data/cloud/TezBCAgreedCopy.h"
 #include "data/cloud/TezBCEntityUtility.h"
 #include "data/models/TezUserInfo.h"
@@ -50,16 +50,20 @@ Ending AccountFixture::Sync() {
 
 Ending AccountFixture::SyncLosingTheReplies(bool storeIdsKept) {
   using enum TezBCEntityType;
-  std::map<TezBCEntityType, std::optional<std::string>> before;
-  for (const TezBCEntityType type : {TrainingData, UserInfo}) before[type] = TezBCAgreedCopy::Load(type);
+  std::map<TezBCEntityType, std::pair<std::optional<std::string>, std::optional<TezBCAgreedCopy::EntityVersion>>>
+      before;
+  for (const TezBCEntityType type : {TrainingData, UserInfo}) {
+    before[type] = {TezBCAgreedCopy::Load(type), TezBCAgreedCopy::LoadVersion(type)};
+  }
   const Ending ending = Sync();
   const std::map<std::string, std::string> storeIds =
       storeIdsKept ? LastStoreIds() : std::map<std::string, std::string>();
   bool stored = false;
-  for (const auto& [type, agreed] : before) {
+  for (const auto& [type, agreedAt] : before) {
+    const auto& [agreed, heldAt] = agreedAt;
     const std::optional<std::string> sent = TezBCAgreedCopy::Load(type);
     if (!agreed || !sent || agreed == sent) continue;
-    TezBCAgreedCopy::Keep(type, *agreed);
+    TezBCAgreedCopy::Keep(type, *agreed, heldAt);
     const auto storeId = storeIds.find(std::string(EnumName(type)));
     TezBCAgreedCopy::Sending(type, *sent, storeId == storeIds.end() ? "" : storeId->second);
     stored = true;
@@ -68,16 +72,28 @@ Ending AccountFixture::SyncLosingTheReplies(bool storeIdsKept) {
   return ending;
 }
 
-std::map<std::string, std::string> AccountFixture::LastStoreIds() {
+nlohmann::json AccountFixture::AccountEntities() {
   std::string state;
   AuthManager::Client().ReadUserState({[&](const std::string& reply) { state = reply; }, nullptr});
   Settle();
-  const nlohmann::json reply = nlohmann::json::parse(state);
+  return nlohmann::json::parse(state)["data"]["entities"];
+}
+
+std::map<std::string, std::string> AccountFixture::LastStoreIds() {
   std::map<std::string, std::string> last;
-  for (const auto& entity : reply["data"]["entities"]) {
+  for (const auto& entity : AccountEntities()) {
     if (!entity["storeIds"].empty()) last[entity["entityType"]] = entity["storeIds"].back();
   }
   return last;
+}
+
+std::map<std::string, std::string> AccountFixture::AccountHolds() {
+  std::map<std::string, std::string> held;
+  for (const auto& entity : AccountEntities()) {
+    const std::string type = entity["entityType"];
+    held[type] = Decompress(entity["data"]["kDataObject:" + type].get<std::string>()).value_or("");
+  }
+  return held;
 }
 
 void AccountFixture::SwitchOn(const std::string& device, std::chrono::seconds clockError) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,8 @@ class AccountFixture : public testing::Test, public Sandbox {
   Ending SyncLosingTheReplies(bool storeIdsKept = true);
   // The id of each kind's last store, by the entity's type.
   std::map<std::string, std::string> LastStoreIds();
+  // The JSON of what the account holds of each kind, by the entity's type.
+  std::map<std::string, std::string> AccountHolds();
 
   // Quits, and starts the device of that name a minute later, with its clock that far off. Its site settings are
   // `site`.
@@ -67,6 +70,9 @@ class AccountFixture : public testing::Test, public Sandbox {
   std::map<std::string, std::string> site;
 
  private:
+  // The account's entities, as a state read returns them.
+  nlohmann::json AccountEntities();
+
   // That of the device switched on.
   std::chrono::seconds currentClockError{};
 };

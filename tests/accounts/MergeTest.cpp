@@ -7,6 +7,7 @@
 #include "data/cloud/TezBCAgreedCopy.h"
 #include "data/cloud/TezBCEntityUtility.h"
 #include "data/database/DBTraining.h"
+#include "data/models/TezDevice.h"
 #include "data/models/TezOnboardingController.h"
 #include "data/models/TezUserInfo.h"
 #include "platform/device/Preferences.h"
@@ -228,14 +229,69 @@ TEST_F(MergeTest, CountsFromTheAccountNeitherOverflowNorFallBelowZero) {
   }
 }
 
+// The account holds a version older than the one on which the device last agreed with it, without the device's last
+// favourite and game, at a higher version number of the entity; and the device kept no note of the entity's version,
+// as before it kept one. Only the sends tell whether the account lost the device's store, as a server restored from
+// its backup does, or another device stored over it.
+TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhereNoOtherDeviceStoredSince) {
+  TezUserInfo& profile = TezUserInfo::Instance();
+  const std::string device = ThisDevice();
+  const struct {
+    const char* name;
+    std::function<TezSends(int ownSends)> sends;
+    bool wentBack;
+  } cases[] = {
+      {"restored",
+       [&](int own) {
+         return TezSends{{device, own - 1}};
+       },
+       true},
+      {"stored by another device",
+       [&](int own) {
+         return TezSends{{device, own - 1}, {"other", 1}};
+       },
+       false},
+      {"stored by the former version", [](int) { return TezSends(); }, false},
+  };
+  for (const auto& [name, sends, wentBack] : cases) {
+    profile.ResetModel(TezUserInfoModel());
+    profile.model.Updated();
+    profile.Save();
+    TezBCAgreedCopy::Forget();
+    ASSERT_EQ(Sync(), kSuccess);
+    profile.AddFavoriteGame(Game001);
+    profile.CountGame(false);
+    ASSERT_EQ(Sync(), kSuccess);
+    TezBCAgreedCopy::Keep(TezBCEntityType::UserInfo, TezBCAgreedCopy::Load(TezBCEntityType::UserInfo).value(),
+                          std::nullopt);
+    TezUserInfoModel older = Cloud<TezUserInfoModel>("UserInfo");
+    ASSERT_EQ(older.favoriteGames, std::set{Game001}) << name;
+    older.favoriteGames.clear();
+    older.totalIndividualGamesPlayed = 0;
+    older.countedOn = std::vector<TezDeviceCounts>();
+    older.sentBy = sends(SendsOf(older.sentBy, device));
+    Replace("UserInfo", CompressObject(older));
+    ASSERT_EQ(Sync(), kSuccess);
+    for (const TezUserInfoModel& side : {profile.model, Cloud<TezUserInfoModel>("UserInfo")}) {
+      EXPECT_EQ(side.favoriteGames.contains(Game001), wentBack) << name;
+      EXPECT_EQ(side.totalIndividualGamesPlayed, 1) << name;
+    }
+  }
+}
+
 TEST_F(MergeTest, AnAcknowledgementThatArrivesAfterTheCopiesWereForgottenKeepsNothing) {
   using enum TezBCEntityType;
-  const std::function<void()> late = TezBCAgreedCopy::Sending(UserInfo, "{}", "00000000000000a1");
+  const TezBCAgreedCopy::EntityVersion heldAt{"e1", 4, "00000000000000a1"};
+  const auto late = TezBCAgreedCopy::Sending(UserInfo, "{}", "00000000000000a1");
   TezBCAgreedCopy::Forget();
-  late();
+  late(heldAt);
   EXPECT_FALSE(TezBCAgreedCopy::Load(UserInfo));
-  TezBCAgreedCopy::Sending(UserInfo, "{}", "00000000000000a1")();
+  EXPECT_FALSE(TezBCAgreedCopy::LoadVersion(UserInfo));
+  TezBCAgreedCopy::Sending(UserInfo, "{}", "00000000000000a1")(heldAt);
   EXPECT_EQ(TezBCAgreedCopy::Load(UserInfo), "{}");
+  EXPECT_EQ(TezBCAgreedCopy::LoadVersion(UserInfo), heldAt);
+  TezBCAgreedCopy::Forget();
+  EXPECT_FALSE(TezBCAgreedCopy::LoadVersion(UserInfo));
 }
 
 TEST_F(MergeTest, TheFirstOnboardingAnswersWinAndUndatedOnesNever) {

@@ -1,9 +1,10 @@
 // Devices that play offline and sync in random orders, against a model of what each must hold.
 //
 // Each seed makes a scenario: steps of 2 or 3 devices on one account, whose clocks agree or are an hour or a day apart,
-// against one real server behind a link that can lose the answers to stores. After every round each device and the
-// server are compared with the model. A failing scenario is shrunk to the fewest steps that still fail, and printed in
-// a form that TEZ_SYNC_REPLAY takes. TEZ_SYNC_SEEDS=A-B runs those seeds in place of the few of the suite.
+// against one real server behind a link that can lose the answers to stores, and whose database is backed up and
+// restored from a backup now and then. After every round each device and the server are compared with the model. A
+// failing scenario is shrunk to the fewest steps that still fail, and printed in a form that TEZ_SYNC_REPLAY takes.
+// TEZ_SYNC_SEEDS=A-B runs those seeds in place of the few of the suite.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -32,7 +33,8 @@ struct Mix {
 };
 
 // What a device does: plays a game alone and ends at a level, presses the favourite or the sort button, plays the
-// next game of today's training, syncs, syncs losing the answers to its stores, or waits some hours.
+// next game of today's training or all that are left, syncs, syncs losing the answers to its stores, or waits some
+// hours. Or the operator backs the server up, or restores it from the last backup.
 struct Move {
   char what;
   int device = 0;
@@ -43,6 +45,7 @@ struct Move {
     if (what == 'p') return fmt::format("p{}:{}:{}", device, game, level);
     if (what == 'f') return fmt::format("f{}:{}", device, game);
     if (what == 'w') return fmt::format("w{}", level);
+    if (what == 'b' || what == 'r') return std::string(1, what);
     if (what == 'k') return fmt::format("k{}:{}", device, level);
     return fmt::format("{}{}", what, device);
   }
@@ -51,7 +54,8 @@ struct Move {
     Move step{text.at(0)};
     std::istringstream in(text.substr(1));
     char colon = 0;
-    if (step.what == 'w') {
+    if (step.what == 'b' || step.what == 'r') {
+    } else if (step.what == 'w') {
       in >> step.level;
     } else if (step.what == 'k') {
       in >> step.device >> colon >> step.level;
@@ -116,6 +120,31 @@ template <class T>
 std::set<T> United(std::set<T> a, const std::set<T>& b) {
   a.insert(b.begin(), b.end());
   return a;
+}
+
+// A time of a sort that no side holds, so that each side counts as having sorted since.
+constexpr UtcTime kSortedOnBothSides = UtcTime::min();
+
+// Where the account went back to an earlier version than the one that the device last shared with it, the merge goes
+// from what the two hold alike: whatever else either holds counts as its change.
+Holding Common(const Holding& base, const Holding& account, bool levels, bool profile) {
+  Holding common = base;
+  if (levels) {
+    std::erase_if(common.levels, [&](const auto& level) {
+      return !account.levels.contains(level.first) || account.levels.at(level.first) != level.second;
+    });
+  }
+  if (profile) {
+    std::erase_if(common.favourites, [&](TezGameType game) { return !account.favourites.contains(game); });
+    // A side that never sorted holds no time.
+    if (base.sortedAt && account.sortedAt && (base.sorting != account.sorting || base.sortedAt != account.sortedAt)) {
+      common.sortedAt = kSortedOnBothSides;
+    } else if (base.sortedAt) {
+      common.sorting = account.sorting;
+      common.sortedAt = account.sortedAt;
+    }
+  }
+  return common;
 }
 
 // The merge as the player is promised it, from the version that the two sides truly last shared.
@@ -233,7 +262,7 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
     Scenario scenario{mix, below(24 * 60)};
     for (int step = 0; step < 28; ++step) {
       const int device = below(mix.devices);
-      const int kind = below(20);
+      const int kind = below(23);
       if (kind < 5) {
         scenario.steps.push_back({'p', device, 1 + below(kGames), 1 + below(30)});
       } else if (kind < 8) {
@@ -248,8 +277,14 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
         scenario.steps.push_back({'x', device});
       } else if (kind < 18) {
         scenario.steps.push_back({'k', device, 0, 1 + below(8)});
-      } else {
+      } else if (kind < 20) {
         scenario.steps.push_back({'w', 0, 0, below(2) == 0 ? 2 : 24});
+      } else if (kind < 21) {
+        scenario.steps.push_back({'d', device});
+      } else if (kind < 22) {
+        scenario.steps.push_back({'b'});
+      } else {
+        scenario.steps.push_back({'r'});
       }
     }
     return scenario;
@@ -268,6 +303,24 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
     const int devices = scenario.mix.devices;
     std::vector<Holding> local(devices), base(devices);
     Holding account;
+    // Each version of each kind that the account held, by the one before it, so that the model knows when the account
+    // went back to one before what a device last shared with it.
+    std::map<int, int> before{{0, -1}};
+    std::map<std::string, int> accountVersion;
+    std::vector<std::map<std::string, int>> baseVersion(devices);
+    const auto wentBack = [&](int device, const std::string& kind) {
+      for (int version = accountVersion[kind]; version >= 0; version = before.at(version)) {
+        if (version == baseVersion[device][kind]) return false;
+      }
+      return true;
+    };
+    // The last backup: the server's database, and what the account held then.
+    struct Backup {
+      std::filesystem::path file;
+      Holding account;
+      std::map<std::string, int> versions;
+    };
+    std::optional<Backup> backup;
     // Which favourite presses each device has taken in, so that no two devices press the same one unawares.
     std::vector<std::map<int, int>> pressesSeen(devices);
     std::map<int, int> presses;
@@ -320,7 +373,9 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
       }
       // The device takes in what the account held. Of each kind, a store that went through is what both now share;
       // where the device stored nothing, or its store never left it, the account still holds what the device took in.
-      const Holding merged = Merged(base[device], local[device], account);
+      const Holding merged =
+          Merged(Common(base[device], account, wentBack(device, "TrainingData"), wentBack(device, "UserInfo")),
+                 local[device], account);
       std::optional<Shown> found;
       if (killed) {
         // Leaves the device, as its death did, and puts back the files as they were then.
@@ -342,12 +397,16 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
           }
           tookIn = false;
         }
-        if (stored.contains(kind)) account.Take(kind, merged);
-        if (tookIn) {
-          local[device].Take(kind, merged);
+        if (stored.contains(kind)) {
+          account.Take(kind, merged);
+          const int version = static_cast<int>(before.size());
+          before[version] = accountVersion[kind];
+          accountVersion[kind] = version;
+        }
+        if (tookIn) local[device].Take(kind, merged);
+        if (tookIn || stored.contains(kind)) {
           base[device].Take(kind, account);
-        } else if (stored.contains(kind)) {
-          base[device].Take(kind, account);
+          baseVersion[device][kind] = accountVersion[kind];
         }
       }
       for (const auto& [game, count] : pressesSeen[device]) {
@@ -359,14 +418,27 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
       return std::nullopt;
     };
 
+    // The days whose training each device has held finished: a finished day stays finished.
+    std::vector<std::set<int>> finished(devices);
     const auto compare = [&](const std::string& when) -> std::optional<std::string> {
       for (int device = 0; device < devices; ++device) {
         switchTo(device);
         if (auto differs = Difference(OnThisDevice(), local[device])) {
           return fmt::format("{}: device {}'s {}", when, device, *differs);
         }
+        const TezTrainingDataModel& training = Training().model;
+        if (!training.generatedAt) continue;
+        const int date = static_cast<int>(Calendar::DateOf(*training.generatedAt).time_since_epoch().count());
+        if (training.state == TezTrainingState::Done) {
+          finished[device].insert(date);
+        } else if (finished[device].contains(date)) {
+          return fmt::format("{}: device {}'s training of day {}, which it held finished, is back at {}", when, device,
+                             date, static_cast<int>(training.state));
+        }
       }
-      if (auto differs = Difference(AccountState().value_or(Shown()), account)) {
+      const std::optional<Shown> held = AccountState(player);
+      if (!held) return fmt::format("{}: the server's state could not be read", when);
+      if (auto differs = Difference(*held, account)) {
         return fmt::format("{}: the server's {}", when, *differs);
       }
       return std::nullopt;
@@ -411,19 +483,30 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
           mine.sortedAt = profile.model.changedAt.sorting;
           break;
         }
-        case 't': {
+        case 't':
+        case 'd': {
           switchTo(step.device);
           Training().ResetTraining();
-          if (Training().model.state == TezTrainingState::Done) break;
-          Training().CalculateNextState();
-          TezUserInfo::Instance().CountGame(true);
-          mine.trainingGames.insert(index);
-          if (Training().model.state == TezTrainingState::Done) {
-            mine.days.insert(static_cast<int>(Calendar::Today().time_since_epoch().count()));
-            mine.trainingRows.insert(static_cast<int>(Calendar::Today().time_since_epoch().count()));
+          for (int game = 0; game < (step.what == 't' ? 1 : kGames); ++game) {
+            if (Training().model.state == TezTrainingState::Done) break;
+            Training().CalculateNextState();
+            TezUserInfo::Instance().CountGame(true);
+            mine.trainingGames.insert(index * kGames + game);
+            if (Training().model.state == TezTrainingState::Done) {
+              mine.days.insert(static_cast<int>(Calendar::Today().time_since_epoch().count()));
+              mine.trainingRows.insert(static_cast<int>(Calendar::Today().time_since_epoch().count()));
+            }
           }
           break;
         }
+        case 'b': backup = Backup{BackUp(fmt::format("run{}-backup.db", run)), account, accountVersion}; break;
+        case 'r':
+          if (!backup) break;
+          Restore(backup->file);
+          if (testing::Test::HasFatalFailure()) return "the server did not start again";
+          account = backup->account;
+          accountVersion = backup->versions;
+          break;
         case 'y':
         case 'x':
         case 'k':
@@ -476,11 +559,12 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
     return {Training().model, TezUserInfo::Instance().model, DBScore::SelectAll(), DBTraining::Data().size()};
   }
 
-  // The account's documents and rows, as the server holds them.
-  std::optional<Shown> AccountState() {
+  // The account's documents and rows, as the server holds them, read with a session of its own: that of the device
+  // may have gone with a restore.
+  std::optional<Shown> AccountState(const EmailCredential& player) {
     httplib::Client http(server.url);
-    const auto reply =
-        http.Post("/v1/user/state", {{"Authorization", "Bearer " + User().SessionId()}}, "{}", "application/json");
+    const nlohmann::json logIn = {{"email", player.email}, {"password", player.password}, {"forceCreate", false}};
+    const auto reply = http.Post("/v1/authenticate/email", logIn.dump(), "application/json");
     if (!reply || reply->status != 200) return std::nullopt;
     Shown state;
     const nlohmann::json body = nlohmann::json::parse(reply->body);

@@ -239,5 +239,30 @@ TEST_F(ThreeDevicesTest, ADeviceOfTheFormerVersionNeitherDoublesNorDropsACount) 
   }
 }
 
+// Clocks a day apart: the phone finishes its day; the laptop, a day ahead, picks the games of its own day; the tablet,
+// a day behind, plays a game of the training of its day, which beats that untouched pick. The phone, which has changed
+// nothing since, does not take the tablet's earlier day for its own, to be thrown away for a new pick of today.
+TEST_F(ThreeDevicesTest, AFinishedDayStaysFinishedThoughADeviceADayBehindStoresAGameOfItsOwnDay) {
+  SwitchOn("phone");
+  engine->clock.Advance(24 * 3600);
+  TrainToday();
+  ASSERT_EQ(Sync(), kSuccess);
+  const std::string finished = SerializeObject(Training().model.todaysGames);
+  SwitchOn("laptop", 24h);
+  Training().ResetTraining();
+  Play(TezGameType::Game005, 100, 9);
+  ASSERT_EQ(Sync(), kSuccess);
+  SwitchOn("tablet", -24h);
+  Training().ResetTraining();
+  Training().CalculateNextState();
+  TezUserInfo::Instance().CountGame(true);
+  ASSERT_EQ(Sync(), kSuccess);
+  SwitchOn("phone");
+  ASSERT_EQ(Sync(), kSuccess);
+  EXPECT_EQ(Training().model.state, TezTrainingState::Done);
+  EXPECT_EQ(SerializeObject(Training().model.todaysGames), finished);
+  EXPECT_EQ(TezUserInfo::Instance().model.totalTrainingGamesPlayed, 7);
+}
+
 }  // namespace
 }  // namespace tez

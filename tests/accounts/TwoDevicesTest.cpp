@@ -1,8 +1,13 @@
+#include <nlohmann/json.hpp>
+
 #include "ServerFixture.h"
 #include "core/Json.h"
 #include "data/cloud/TezBCAgreedCopy.h"
+#include "data/cloud/TezBCEntityUtility.h"
 #include "data/database/DBTraining.h"
 #include "data/models/TezUserInfo.h"
+#include "platform/scene/Worker.h"
+#include "service/Protocol.h"
 
 namespace tez {
 namespace {
@@ -24,6 +29,16 @@ struct Progress {
     const TezTrainingDataModel& training = TrainingDataManager::Instance()->model;
     return {training.difficultyData, TezUserInfo::Instance().model, DBTraining::Data().size(),
             SerializeObject(training.todaysGames), training.state};
+  }
+
+  // From what the account holds of each kind.
+  static Progress OfTheAccount(const std::map<std::string, std::string>& held) {
+    const auto read = [&](const char* kind) { return held.contains(kind) ? held.at(kind) : ""; };
+    const auto training =
+        DeserializeObject<TezTrainingDataModel>(read("TrainingData")).value_or(TezTrainingDataModel());
+    const auto days = nlohmann::json::parse(read("Trainings"), nullptr, false);
+    return {training.difficultyData, DeserializeObject<TezUserInfoModel>(read("UserInfo")).value_or(TezUserInfoModel()),
+            days.is_array() ? days.size() : 0, SerializeObject(training.todaysGames), training.state};
   }
 };
 
@@ -52,7 +67,7 @@ class TwoDevicesTest : public ServerFixture, public testing::WithParamInterface<
 
   void LoseAReplyAndUndoItsChangesOnTheTablet(bool storeIdsKept);
 
-  // Syncs each device in turn, then each again, and returns what each holds then.
+  // Syncs each device in turn, then each again, and returns what each holds then, and then what the account holds.
   std::vector<Progress> SyncBoth() {
     std::vector<Progress> progress;
     for (int round = 0; round < 2; ++round) {
@@ -62,6 +77,7 @@ class TwoDevicesTest : public ServerFixture, public testing::WithParamInterface<
         if (round == 1) progress.push_back(Progress::OfThisDevice());
       }
     }
+    progress.push_back(Progress::OfTheAccount(AccountHolds()));
     return progress;
   }
 };
@@ -194,6 +210,27 @@ TEST_P(TwoDevicesTest, ATrainingWithAGamePlayedBeatsAnUntouchedPickOfTheSameDay)
   }
 }
 
+// On a new day the phone plays a training game; the tablet, which still holds the day before's untouched pick, changes
+// a level later by its clock and syncs first.
+TEST_P(TwoDevicesTest, APlayedTrainingOfANewDayBeatsAnUntouchedPickOfTheDayBefore) {
+  SwitchOn("phone");
+  engine->clock.Advance(24 * 3600);
+  Training().ResetTraining();
+  Training().CalculateNextState();
+  Profile().CountGame(true);
+  const std::string played = SerializeObject(Training().model.todaysGames);
+  engine->clock.Advance(2 * 3600);
+  SwitchOnTablet();
+  ASSERT_NE(SerializeObject(Training().model.todaysGames), played);
+  Play(Game002, 100, 9);
+  ASSERT_EQ(Sync(), kSuccess);
+  for (const Progress& holder : SyncBoth()) {
+    EXPECT_EQ(holder.todaysGames, played);
+    EXPECT_EQ(holder.trainingState, TezTrainingState::Game2);
+    EXPECT_EQ(holder.levels.at(Game002), 9);
+  }
+}
+
 // The tablet chooses another order; later the phone presses round to the order that it began with.
 TEST_P(TwoDevicesTest, ThePlayersLastPressOfTheSortButtonWinsEvenWhereItComesBackToAnEarlierOrder) {
   SwitchOn("phone");
@@ -265,6 +302,93 @@ TEST_P(TwoDevicesTest, AStaleDeviceKeepsTheLevelsThatTheOtherReachedOrLost) {
   EXPECT_EQ(Training().GetDifficulty(Game005), 1);
   EXPECT_EQ(Training().GetDifficulty(Game013), 5);
   EXPECT_EQ(Training().GetDifficulty(Game012), 25);
+}
+
+// The operator backs the server up; both devices play and sync; the server is then restored from the backup. Each
+// device's copy is what it agreed on with the account before, so without knowing that the account went back it would
+// take the older documents as the account's newer ones.
+TEST_P(TwoDevicesTest, AServerRestoredFromItsBackupGetsBackAllThatTheDevicesHeld) {
+  const std::filesystem::path backup = BackUp("backup.db");
+  SwitchOn("phone");
+  Play(Game001, 100, 20);
+  Profile().AddFavoriteGame(Game011);
+  CountGameAlone();
+  TrainToday();
+  ASSERT_EQ(Sync(), kSuccess);
+  SwitchOnTablet();
+  Play(Game002, 100, 30);
+  CountGameAlone();
+  ASSERT_EQ(Sync(), kSuccess);
+  const std::string training = SerializeObject(Training().model.todaysGames);
+
+  Restore(backup);
+  const auto expect = [&](const std::vector<Progress>& everywhere, int gamesAlone) {
+    ASSERT_THAT(everywhere, SizeIs(3));
+    for (const Progress& holder : everywhere) {
+      EXPECT_THAT(holder.levels,
+                  testing::IsSupersetOf({std::pair(Game001, 20), std::pair(Game002, 30), std::pair(Game005, 8)}));
+      EXPECT_THAT(holder.profile.favoriteGames, ElementsAre(Game005, Game006, Game011));
+      EXPECT_EQ(holder.profile.totalIndividualGamesPlayed, gamesAlone);
+      EXPECT_EQ(holder.profile.totalTrainingGamesPlayed, 6);
+      EXPECT_EQ(holder.profile.totalDaysTrained, 1);
+      EXPECT_EQ(holder.trainingDays, 1U);
+      EXPECT_EQ(holder.todaysGames, training);
+      EXPECT_EQ(holder.trainingState, TezTrainingState::Done);
+    }
+  };
+  expect(SyncBoth(), 2);
+  SwitchOn("phone");
+  CountGameAlone();
+  expect(SyncBoth(), 3);
+}
+
+// The phone has read the account's entities when the server is restored from a backup taken before the phone's last
+// store, so the server refuses the phone's next store for its version.
+TEST_P(TwoDevicesTest, ASyncThatARestoredServerRefusesGoesOnAndLosesNothing) {
+  SwitchOn("phone");
+  ASSERT_EQ(Sync(), kSuccess);
+  const std::filesystem::path backup = BackUp("backup.db");
+  Play(Game001, 100, 20);
+  ASSERT_EQ(Sync(), kSuccess);
+  Play(Game003, 100, 12);
+  const Ending interrupted = Await([&](const auto& action) {
+    TezBCEntityUtility::Instance()->Sync(action);
+    Global<BackgroundWork>().WaitForResults(std::chrono::minutes(1));
+    Restore(backup);
+  });
+  EXPECT_THAT(interrupted, testing::AnyOf(kSuccess, Ending(Reason::EntityChanged)));
+  ASSERT_EQ(Sync(), kSuccess);
+  for (const Progress& holder : {Progress::OfThisDevice(), Progress::OfTheAccount(AccountHolds())}) {
+    EXPECT_THAT(holder.levels,
+                testing::IsSupersetOf({std::pair(Game001, 20), std::pair(Game003, 12), std::pair(Game005, 8)}));
+  }
+}
+
+// The phone finishes today's training; the tablet, offline, plays the first game of the same training later, by
+// either clock.
+TEST_P(TwoDevicesTest, AFinishedTrainingStaysFinishedThoughAGameOfItIsPlayedLaterElsewhere) {
+  SwitchOn("phone");
+  Training().ResetTraining();
+  ASSERT_EQ(Sync(), kSuccess);
+  SwitchOnTablet();
+  ASSERT_EQ(Sync(), kSuccess);
+  const std::string training = SerializeObject(Training().model.todaysGames);
+  SwitchOn("phone");
+  ASSERT_EQ(SerializeObject(Training().model.todaysGames), training);
+  TrainToday();
+  ASSERT_EQ(Sync(), kSuccess);
+  engine->clock.Advance(2 * 3600);
+  SwitchOnTablet();
+  Training().ResetTraining();
+  Training().CalculateNextState();
+  Profile().CountGame(true);
+  for (const Progress& holder : SyncBoth()) {
+    EXPECT_EQ(holder.todaysGames, training);
+    EXPECT_EQ(holder.trainingState, TezTrainingState::Done);
+    EXPECT_EQ(holder.profile.totalTrainingGamesPlayed, 7);
+    EXPECT_EQ(holder.profile.totalDaysTrained, 1);
+    EXPECT_EQ(holder.trainingDays, 1U);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, TwoDevicesTest, testing::Values(0s, -1h),

@@ -1,5 +1,7 @@
 #include "data/cloud/TezBCAgreedCopy.h"
 
+#include <sstream>
+
 #include "platform/device/Preferences.h"
 #include "platform/scene/Global.h"
 #include "service/Crypto.h"
@@ -17,6 +19,7 @@ struct Generation {
 std::string AgreedKey(TezBCEntityType type) { return "kTezBCAgreed" + std::string(EnumName(type)); }
 std::string SentKey(TezBCEntityType type) { return "kTezBCSent" + std::string(EnumName(type)); }
 std::string StoreIdKey(TezBCEntityType type) { return "kTezBCSentStoreId" + std::string(EnumName(type)); }
+std::string VersionKey(TezBCEntityType type) { return "kTezBCAgreedVersion" + std::string(EnumName(type)); }
 
 // The id, then a digest of the version that its store sent.
 std::string StoreIdOf(const std::string& storeId, const std::string& json) {
@@ -51,19 +54,37 @@ std::optional<std::string> UnacknowledgedStoreId(TezBCEntityType type) {
   return *stored == StoreIdOf(storeId, *sent) ? std::optional(storeId) : std::nullopt;
 }
 
-void Keep(TezBCEntityType type, const std::string& json) {
-  Write(AgreedKey(type), json);
-  Delete(SentKey(type));
-  Delete(StoreIdKey(type));
+std::optional<EntityVersion> LoadVersion(TezBCEntityType type) {
+  const std::optional<std::string> stored = Read(VersionKey(type));
+  if (!stored) return std::nullopt;
+  std::istringstream words(*stored);
+  EntityVersion heldAt;
+  if (!(words >> heldAt.entityId >> heldAt.version)) return std::nullopt;
+  words >> heldAt.lastStoreId;
+  return heldAt;
 }
 
-std::function<void()> Sending(TezBCEntityType type, const std::string& json, const std::string& storeId) {
+void Keep(TezBCEntityType type, const std::string& json, const std::optional<EntityVersion>& heldAt) {
+  Preferences::Instance().Together([&] {
+    Write(AgreedKey(type), json);
+    if (heldAt) {
+      Write(VersionKey(type), heldAt->entityId + ' ' + std::to_string(heldAt->version) + ' ' + heldAt->lastStoreId);
+    } else {
+      Delete(VersionKey(type));
+    }
+    Delete(SentKey(type));
+    Delete(StoreIdKey(type));
+  });
+}
+
+std::function<void(const EntityVersion&)> Sending(TezBCEntityType type, const std::string& json,
+                                                  const std::string& storeId) {
   Preferences::Instance().Together([&] {
     Write(SentKey(type), json);
     Write(StoreIdKey(type), StoreIdOf(storeId, json));
   });
-  return [type, json, madeIn = Global<Generation>().count] {
-    if (madeIn == Global<Generation>().count) Keep(type, json);
+  return [type, json, madeIn = Global<Generation>().count](const EntityVersion& heldAt) {
+    if (madeIn == Global<Generation>().count) Keep(type, json, heldAt);
   };
 }
 
@@ -73,6 +94,7 @@ void Forget() {
     Delete(AgreedKey(type));
     Delete(SentKey(type));
     Delete(StoreIdKey(type));
+    Delete(VersionKey(type));
   }
 }
 

@@ -130,14 +130,71 @@ Stamped<TodaysTraining> TodayOf(const TezTrainingDataModel& document) {
   return {TodaysTraining(document), document.changedAt.todaysTraining};
 }
 
-// A training of which games were played beats an untouched pick of the same day, whatever the clocks say: that pick
-// is what a device made at midnight that had not yet seen the games. True when the first is that training.
-std::optional<bool> PlayedBeatsUnplayed(const TodaysTraining& a, const TodaysTraining& b) {
-  if (!a.generatedAt || !b.generatedAt || Calendar::DateOf(*a.generatedAt) != Calendar::DateOf(*b.generatedAt)) {
-    return std::nullopt;
-  }
+void SetToday(TezTrainingDataModel& document, const Stamped<TodaysTraining>& today) {
+  document.generatedAt = today.value.generatedAt;
+  document.state = today.value.state;
+  document.todaysGames = today.value.todaysGames;
+  document.changedAt.todaysTraining = today.changedAt;
+}
+
+// Of two trainings, the one that is ahead wins, whatever the clocks of the changes say. Of two of the same local day
+// it is the one that went further: a training's state only moves forward, so the other had not yet seen the games
+// played, or the day finished. So a finished training beats one begun, and one begun an untouched pick. Of two days,
+// one with games played beats an untouched pick, which is what a device made at midnight, or at another's midnight,
+// before it had seen them; and otherwise the later day's wins, which the day check would put in place of the other.
+// True when the first is ahead.
+std::optional<bool> AheadBeatsBehind(const TodaysTraining& a, const TodaysTraining& b) {
+  if (!a.generatedAt || !b.generatedAt) return std::nullopt;
+  const LocalDate aDay = Calendar::DateOf(*a.generatedAt), bDay = Calendar::DateOf(*b.generatedAt);
+  if (aDay == bDay) return a.state == b.state ? std::nullopt : std::optional(a.state > b.state);
   const bool aPlayed = a.state != TezTrainingState::Game1, bPlayed = b.state != TezTrainingState::Game1;
-  return aPlayed == bPlayed ? std::nullopt : std::optional(aPlayed);
+  return aPlayed == bPlayed ? aDay > bDay : aPlayed;
+}
+
+// Whether `a` is behind `b`, so that a device that holds `b` does not take it, whichever side changed: of the same
+// local day one that went less far, and of an earlier day than a training with games played. A device whose clock has
+// passed that day would only put a new pick of its own day in place of it, and so lose how far it had got with `b`. A
+// pick of a later day than one played is not behind: that is what a device makes at its midnight. But a pick of a day
+// that this device's clock has not reached is, beside one played: the device would hold it only until a played training
+// of an earlier day came, and then put a new pick of its own day in place of both.
+bool Behind(const TodaysTraining& a, const TodaysTraining& b) {
+  if (!a.generatedAt || !b.generatedAt) return false;
+  const LocalDate aDay = Calendar::DateOf(*a.generatedAt), bDay = Calendar::DateOf(*b.generatedAt);
+  if (aDay == bDay) return a.state < b.state;
+  if (b.state == TezTrainingState::Game1) return false;
+  return aDay < bDay || (a.state == TezTrainingState::Game1 && aDay > Calendar::Today());
+}
+
+// The training that `chosen` gives, unless it is behind what the device holds.
+Stamped<TodaysTraining> NotBehind(const Stamped<TodaysTraining>& chosen, const Stamped<TodaysTraining>& local) {
+  return Behind(chosen.value, local.value) ? local : chosen;
+}
+
+// A time of change that no side holds, for a value of the version to merge from, so that each side that keeps a time
+// for it counts as having changed it.
+constexpr UtcTime kChangedOnBothSides = UtcTime::min();
+
+// Into `base`, which holds the account's, what `agreed` and `account` hold alike of a value that a document gives
+// whole. Where they differ, a side that keeps no time of a change of it never changed it, so the other's change is
+// one since; where both keep one, both sides count as having changed it, and the change made last wins.
+template <class T>
+void Common(const Stamped<T>& agreed, const Stamped<T>& account, T& value, std::optional<UtcTime>& changedAt) {
+  if (agreed.value == account.value && agreed.changedAt == account.changedAt) return;
+  if (!agreed.changedAt) {
+    value = agreed.value;
+    changedAt = std::nullopt;
+  } else if (account.changedAt) {
+    changedAt = kChangedOnBothSides;
+  }
+}
+
+std::map<TezGameType, int> CommonLevels(const std::map<TezGameType, int>& agreed,
+                                        const std::map<TezGameType, int>& account) {
+  std::map<TezGameType, int> levels;
+  for (const auto& [game, level] : account) {
+    if (Find(agreed, game) == level) levels.emplace(game, level);
+  }
+  return levels;
 }
 
 // The profile's counts. Each device's own counts only grow, so of two copies the higher is the later, and taking it
@@ -162,8 +219,9 @@ class Counts {
     days.insert(theirs.days.begin(), theirs.days.end());
     Devices devices = Highest(theirs.devices, ours.devices);
 
+    // A rest below zero would cancel counts that the devices hold.
     const auto rest = [&](std::int64_t Rest::*count) {
-      return Count(before.rest.*count, ours.rest.*count, theirs.rest.*count);
+      return std::max<std::int64_t>(Count(before.rest.*count, ours.rest.*count, theirs.rest.*count), 0);
     };
     merged.totalDaysTrained = Clamped(rest(&Rest::days) + static_cast<std::int64_t>(days.size()));
     merged.totalTrainingGamesPlayed =
@@ -172,6 +230,31 @@ class Counts {
         Clamped(rest(&Rest::individualGames) + Sum(devices, &TezDeviceCounts::individualGames));
     if (agreed.trainedDays || local.trainedDays || account.trainedDays) merged.trainedDays = std::move(days);
     if (agreed.countedOn || local.countedOn || account.countedOn) merged.countedOn = std::move(devices);
+  }
+
+  // Into `base`, the counts that `agreed` and `account` hold alike: the days of both, each device's lower count, and
+  // the lower rest, which is all that each of them holds of what the two share.
+  static void Common(const TezUserInfoModel& agreed, const TezUserInfoModel& account, TezUserInfoModel& base) {
+    const Counts ofAgreed(agreed, agreed), ofAccount(account, account);
+    std::set<int> days;
+    std::ranges::set_intersection(ofAgreed.days, ofAccount.days, std::inserter(days, days.end()));
+    Devices devices;
+    for (const TezDeviceCounts& theirs : ofAccount.devices) {
+      const auto ours = std::ranges::find(ofAgreed.devices, theirs.device, &TezDeviceCounts::device);
+      if (ours == ofAgreed.devices.end()) continue;
+      devices.push_back({theirs.device, std::min(theirs.trainingGames, ours->trainingGames),
+                         std::min(theirs.individualGames, ours->individualGames)});
+    }
+    const auto lower = [&](std::int64_t Rest::*count) {
+      return std::max<std::int64_t>(std::min(ofAgreed.rest.*count, ofAccount.rest.*count), 0);
+    };
+    base.totalDaysTrained = Clamped(lower(&Rest::days) + static_cast<std::int64_t>(days.size()));
+    base.totalTrainingGamesPlayed =
+        Clamped(lower(&Rest::trainingGames) + Sum(devices, &TezDeviceCounts::trainingGames));
+    base.totalIndividualGamesPlayed =
+        Clamped(lower(&Rest::individualGames) + Sum(devices, &TezDeviceCounts::individualGames));
+    base.trainedDays = agreed.trainedDays && account.trainedDays ? std::optional(std::move(days)) : std::nullopt;
+    base.countedOn = agreed.countedOn && account.countedOn ? std::optional(std::move(devices)) : std::nullopt;
   }
 
  private:
@@ -209,8 +292,10 @@ TezSends MergeSends(const TezSends& a, const TezSends& b) { return HighestOfEach
 
 }  // namespace
 
+// The device's own document is the agreed one.
 TezTrainingDataModel TakeAccount(const TezTrainingDataModel& agreed, const TezTrainingDataModel& account) {
   TezTrainingDataModel taken = account;
+  SetToday(taken, NotBehind(TodayOf(account), TodayOf(agreed)));
   taken.sentBy = MergeSends(account.sentBy, agreed.sentBy);
   return taken;
 }
@@ -222,16 +307,48 @@ TezUserInfoModel TakeAccount(const TezUserInfoModel& agreed, const TezUserInfoMo
   return taken;
 }
 
+TezTrainingDataModel CommonBase(const TezTrainingDataModel& agreed, const TezTrainingDataModel& account) {
+  TezTrainingDataModel base = account;
+  base.difficultyData = CommonLevels(agreed.difficultyData, account.difficultyData);
+  TodaysTraining today = TodayOf(account).value;
+  Common(TodayOf(agreed), TodayOf(account), today, base.changedAt.todaysTraining);
+  base.generatedAt = today.generatedAt;
+  base.state = today.state;
+  base.todaysGames = today.todaysGames;
+  return base;
+}
+
+TezUserInfoModel CommonBase(const TezUserInfoModel& agreed, const TezUserInfoModel& account) {
+  TezUserInfoModel base = account;
+  base.favoriteGames.clear();
+  std::ranges::set_intersection(agreed.favoriteGames, account.favoriteGames,
+                                std::inserter(base.favoriteGames, base.favoriteGames.end()));
+  const auto common = [&](auto TezUserInfoModel::*value, std::optional<UtcTime> TezProfileChanges::*changedAt) {
+    using T = std::remove_cvref_t<decltype(agreed.*value)>;
+    const auto side = [&](const TezUserInfoModel& document) {
+      return Stamped<T>{document.*value, document.changedAt.*changedAt};
+    };
+    Common(side(agreed), side(account), base.*value, base.changedAt.*changedAt);
+  };
+  common(&TezUserInfoModel::age, &TezProfileChanges::age);
+  common(&TezUserInfoModel::DBTrainingMigratedAt, &TezProfileChanges::DBTrainingMigratedAt);
+  const auto sorting = [](const TezUserInfoModel& document) {
+    return Stamped<std::pair<TezGameSortingType, TezGameSortingOption>>{
+        {document.gameSortingType, document.gameSortingOption}, document.changedAt.sorting};
+  };
+  auto order = sorting(account).value;
+  Common(sorting(agreed), sorting(account), order, base.changedAt.sorting);
+  std::tie(base.gameSortingType, base.gameSortingOption) = order;
+  Counts::Common(agreed, account, base);
+  return base;
+}
+
 TezTrainingDataModel MergeDocuments(const TezTrainingDataModel& agreed, const TezTrainingDataModel& local,
                                     const TezTrainingDataModel& account) {
   const auto newer = Newer(local, account);
   TezTrainingDataModel merged = account;
-  const Stamped<TodaysTraining> day =
-      Last(TodayOf(agreed), TodayOf(local), TodayOf(account), local, account, PlayedBeatsUnplayed);
-  merged.generatedAt = day.value.generatedAt;
-  merged.state = day.value.state;
-  merged.todaysGames = day.value.todaysGames;
-  merged.changedAt.todaysTraining = day.changedAt;
+  SetToday(merged, NotBehind(Last(TodayOf(agreed), TodayOf(local), TodayOf(account), local, account, AheadBeatsBehind),
+                             TodayOf(local)));
   merged.difficultyData = MergeLevels(agreed.difficultyData, local.difficultyData, account.difficultyData);
   merged.dailyTrainingStatus =
       Pick(agreed.dailyTrainingStatus, local.dailyTrainingStatus, account.dailyTrainingStatus, newer);

@@ -21,6 +21,7 @@ class TezResponseEntitySave final : public TezResponse {
 }  // namespace
 
 void TezBCEntity::Save(const TezResponseAction& action) {
+  CountLocalSend();
   SetSerializedDataObject(SerializeLocalData());
   SaveDataObject(action);
 }

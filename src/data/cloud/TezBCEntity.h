@@ -50,6 +50,8 @@ class TezBCEntity : public BCUserEntity {
  protected:
   explicit TezBCEntity(TezBCEntityType type) : BCUserEntity(std::string(EnumName(type))) {}
 
+  // Counts, in the device's data, the send of a new version of it, where the kind keeps such counts, and saves it.
+  virtual void CountLocalSend() const {}
   // The device's data as compressed text, which is empty when there is none.
   virtual std::string SerializeLocalData() const = 0;
   // Hears that this compressed text is being stored under that id, and returns what to do once the backend has

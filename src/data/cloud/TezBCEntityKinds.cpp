@@ -23,6 +23,11 @@ constexpr int kScoresPerGame = 50;
 
 std::string Stamp(const std::optional<UtcTime>& date) { return ToReadableText(date.value_or(kTickEpoch)); }
 
+// Where the account holds an entity now.
+TezBCAgreedCopy::EntityVersion VersionOf(const BCUserEntity& entity) {
+  return {entity.EntityId(), entity.Version(), entity.StoreIds().empty() ? "" : entity.StoreIds().back()};
+}
+
 // An entity whose data cannot be read counts as having none.
 template <class Data>
 class TezBCDataEntity : public TezBCEntity {
@@ -125,15 +130,20 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
  private:
   // Each version sent carries a number of this device's own, so that a later sync knows whether the account took it,
   // however many devices stored after it.
-  std::string SerializeLocalData() const final {
+  void CountLocalSend() const final {
     CountSend(Local().sentBy);
     SaveLocal();
-    return CompressObject(Local());
   }
+
+  std::string SerializeLocalData() const final { return CompressObject(Local()); }
 
   std::function<void()> OnSending(const std::string& stored, const std::string& storeId) const final {
     const std::optional<std::string> json = Decompress(stored);
-    return json ? TezBCAgreedCopy::Sending(type, *json, storeId) : nullptr;
+    if (!json) return nullptr;
+    // By the time the account acknowledges the store, its reply has given the entity its new version.
+    return [acknowledged = TezBCAgreedCopy::Sending(type, *json, storeId), self = this->shared_from_this()] {
+      acknowledged(VersionOf(*self));
+    };
   }
 
   bool Absorb(Document& own, const Document& other) const final {
@@ -162,6 +172,29 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     return agreed;
   }
 
+  // The account lost stores that it had acknowledged, as when its server was restored from a backup. Where the entity
+  // that held the agreed version still names the store that made that version among its last ones, it has gone on
+  // from it. Otherwise it went back where its version number is lower now, or where it is too low for so many stores
+  // to have pushed that one out of those it names. Without those to tell, as from a backend that names no stores, it
+  // went back where the account's document holds fewer of some device's sends than the agreed version and more of
+  // none; a document without any, which a device of the former version wrote, tells nothing by them.
+  bool WentBack(const Document& agreed, const Document& server) const {
+    const std::optional<TezBCAgreedCopy::EntityVersion> heldAt = TezBCAgreedCopy::LoadVersion(type);
+    if (heldAt && heldAt->entityId == this->EntityId()) {
+      const std::vector<std::string>& named = this->StoreIds();
+      const bool known = !heldAt->lastStoreId.empty();
+      if (known && std::ranges::find(named, heldAt->lastStoreId) != named.end()) return false;
+      if (this->Version() < heldAt->version) return true;
+      if (known && this->Version() - heldAt->version < static_cast<std::int64_t>(named.size())) return true;
+    }
+    if (server.sentBy.empty()) return false;
+    const auto fewer = [](const TezSends& sends, const TezSends& than) {
+      return std::ranges::any_of(
+          than, [&](const TezDeviceSends& entry) { return SendsOf(sends, entry.device) < entry.sends; });
+    };
+    return fewer(server.sentBy, agreed.sentBy) && !fewer(agreed.sentBy, server.sentBy);
+  }
+
   // The agreed copy and the document that it is the account's half of go to the disk together: the copy alone would
   // make the old document look like this device's own change, to be stored over the account's. Where taking in the
   // account's fails, neither changes, and the sync fails, to be tried again by the next.
@@ -183,11 +216,17 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     const std::string serverJson = server.ToString();
     const std::string localJson = Local().ToString();
     const std::optional<Document> agreed = accountWins ? std::nullopt : Agreed(server, serverJson);
+    const bool wentBack = agreed && WentBack(*agreed, server);
     // Whatever the outcome, the device has now taken in all that the account holds.
-    TezBCAgreedCopy::Keep(type, serverJson);
+    TezBCAgreedCopy::Keep(type, serverJson, VersionOf(*this));
     CustomDebug::Log("server:{} local:{}", Stamp(server.updatedAt), Stamp(Local().updatedAt));
     if (localJson == serverJson) return BackendIsCurrent;
     if (!agreed) return MergeWhole(server, accountWins);
+    if (wentBack) {
+      CustomDebug::LogWarning("the account's {} went back to an earlier version: merging this device's into it",
+                              EnumName(type));
+      return Replace(MergeDocuments(CommonBase(*agreed, server), Local(), server), serverJson);
+    }
     const std::string agreedJson = agreed->ToString();
     if (localJson == agreedJson) {
       CustomDebug::Log("only the server changed");

@@ -126,12 +126,18 @@ void TrainingDataManager::CalculateNextState() {
 
 void TrainingDataManager::CountTrainingDay() {
   TezUserInfo& profile = TezUserInfo::Instance();
-  profile.CountTrainingDay(Calendar::Today());
+  const LocalDate today = Calendar::Today();
+  profile.CountTrainingDay(today);
 
   CountUp(TezGame::Instance().model.ratingDaysTrained);
   TezGame::Instance().Save();
 
-  DBTraining::TrainingCompleted();
+  // A second training finished on one local day, as where the device took in another's of a day that its own clock
+  // has not reached, is no second day.
+  const std::vector<DBTraining> days = DBTraining::Data();
+  if (std::ranges::none_of(days, [today](const DBTraining& day) { return day.Date() == today; })) {
+    DBTraining::TrainingCompleted();
+  }
   AnalyticsManager::LogEvent("training_complete", {{"totaldays", profile.model.totalDaysTrained}});
 }
 

@@ -30,6 +30,9 @@ class BCUserEntity : public std::enable_shared_from_this<BCUserEntity> {
   void StoreAsync(BrainCloudWrapper& client, BCCallbacks callbacks, const std::string& storeId = {});
   void DeleteAsync(BrainCloudWrapper& client) const;
 
+  const std::string& EntityId() const { return entityId; }
+  // Raised by every store; it never goes down unless the backend lost stores.
+  std::int64_t Version() const { return version; }
   // The backend's time of the last store, in milliseconds.
   std::int64_t UpdatedAt() const { return updatedAt; }
   // The ids of the entity's last stores, as the backend keeps them. None from a backend that keeps none.

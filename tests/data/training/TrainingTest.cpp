@@ -84,6 +84,17 @@ TEST_F(TrainingTest, SixGamesCompleteTheDayOnce) {
   EXPECT_THAT(AnalyticsEvents(), ElementsAre(R"(training_complete {"totaldays":1})"));
 }
 
+// As where the device takes in another device's training of a day that its own clock has not reached.
+TEST_F(TrainingTest, ASecondTrainingFinishedOnTheSameDayIsNoSecondDay) {
+  for (int training = 0; training < 2; ++training) {
+    Training().ResetTraining(false, true);
+    for (int game = 0; game < 6; ++game) Training().CalculateNextState();
+    ASSERT_EQ(Training().model.state, Done);
+  }
+  EXPECT_EQ(TezUserInfo::Instance().model.totalDaysTrained, 1);
+  EXPECT_EQ(DBTraining::Data().size(), 1);
+}
+
 TEST_F(TrainingTest, EveryLocalMidnightBringsNewGamesWithoutOutrankingTheCloud) {
   // Three nights around each change of the clocks, as UTC.
   const std::vector<UtcTime> seasons[] = {
