@@ -34,6 +34,8 @@ TEST_F(PrereleaseTest, TheFirstRunOffersTheHelpWhichStartsOverOnceClosed) {
   Shot("prerelease-play");
   RunFor(1.1);
   ASSERT_TRUE(Alerts::Instance().Current());
+  // An alert that came up by itself lets the keys of its first moments pass.
+  RunFor(0.4);
   PressBack();
   for (int page = 1; page < 5; ++page) Click("nextHelp");
   RunFor(0.3);
