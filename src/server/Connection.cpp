@@ -89,13 +89,15 @@ std::string HttpDate() {
   return {text, std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &parts)};
 }
 
+std::string TooManyHeaders(const HttpLimits& limits) {
+  return fmt::format("the request has too many headers, or too large ones: send at most {}, of at most {} KiB in all",
+                     limits.headerCount, limits.headerBytes >> 10);
+}
+
 // Why the parser refused a head, in words for the client.
 std::string WhyMalformed(const error_code& failure, const HttpLimits& limits) {
   using beast::http::error;
-  if (failure == error::header_limit) {
-    return fmt::format("the request has too many headers, or too large ones: send at most {}, of at most {} KiB in all",
-                       limits.headerCount, limits.headerBytes >> 10);
-  }
+  if (failure == error::header_limit) return TooManyHeaders(limits);
   if (failure == error::bad_content_length) return "the Content-Length must be a number of bytes, in digits";
   if (failure == error::multiple_content_length) return "the request must not have two different Content-Lengths";
   if (failure == error::bad_field) {
@@ -141,7 +143,7 @@ class Connection {
       : shared(shared),
         limits(shared.limits),
         stream(std::move(stream)),
-        link(std::make_shared<Link>(Socket(), PeerOf(Socket()), SenderOf(PeerOf(Socket())))),
+        link(std::make_shared<Link>(Socket(), PeerOf(Socket()))),
         buffer(limits.headerBytes + kReadPiece, BufferAllocator<char>(shared.buffers)) {
     ++shared.alive;
   }
@@ -330,11 +332,7 @@ class Connection {
       head.drains = canDrain && head.drainable;
     };
     if (count > limits.headerCount) {
-      refuse(400,
-             fmt::format("the request has too many headers, or too large ones: send at most {}, of at most {} KiB "
-                         "in all",
-                         limits.headerCount, limits.headerBytes >> 10),
-             true);
+      refuse(400, TooManyHeaders(limits), true);
     } else if (!clean) {
       refuse(400, "the request's path, query and headers must not contain NUL bytes", true);
     } else if (!digits) {

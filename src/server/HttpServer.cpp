@@ -193,7 +193,7 @@ class HttpServer::Loop {
       // A client that has reset its connection has gone; one that has only shut its side still waits for its answer.
       if (!watched.empty() && poll(watched.data(), watched.size(), 0) > 0) {
         for (std::size_t i = 0; i < watched.size(); ++i) {
-          if ((watched[i].revents & (POLLERR | POLLHUP)) != 0) late.push_back(working[i]);
+          if (Gone(*working[i], watched[i].revents)) late.push_back(working[i]);
         }
       }
       for (Link* link : late) room.Shut(*link);

@@ -63,8 +63,8 @@ struct Job {
 };
 
 struct Link {
-  Link(tcp::socket& socket, std::string peer, std::string sender)
-      : socket(socket), wake(socket.get_executor()), peer(std::move(peer)), sender(std::move(sender)) {
+  Link(tcp::socket& socket, std::string peer)
+      : socket(socket), wake(socket.get_executor()), peer(std::move(peer)), sender(SenderOf(this->peer)) {
     wake.expires_at(asio::steady_timer::time_point::max());
   }
   Link(const Link&) = delete;

@@ -12,16 +12,14 @@ namespace {
 // Connections whose last answer is on its way that may hold places beyond the cap.
 constexpr std::size_t kLeavingBeyondCap = 64;
 
-// Whether the client has gone: it has reset the connection, or it has shut its side where no request of it can come
-// whole any more (nothing of it is left unread, and no whole request waits for its answer).
+}  // namespace
+
 bool Gone(const Link& link, short events) {
   if ((events & (POLLHUP | POLLERR)) != 0) return true;
   if ((events & POLLRDHUP) == 0 || link.step == Step::Working || link.step == Step::Writing) return false;
   int unread = 0;
   return ioctl(link.socket.native_handle(), FIONREAD, &unread) == 0 && unread == 0;
 }
-
-}  // namespace
 
 unsigned Room::Held(const std::string& sender) const {
   const auto found = senders.find(sender);

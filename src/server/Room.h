@@ -13,6 +13,11 @@
 // share: connections that wait for a request, that arrive, that wait for a worker or are being answered.
 namespace tez::http {
 
+// Whether the client has gone, by what a poll for POLLRDHUP found: it has reset the connection, or it has shut its side
+// where no request of it can come whole any more (nothing of it is left unread, and no whole request waits for its
+// answer).
+bool Gone(const Link& link, short events);
+
 class Room {
  public:
   explicit Room(const HttpLimits& limits) : limits(limits) {}

@@ -297,7 +297,7 @@ class AccountService::Operations {
   void CheckPassword(const Identity& identity, const std::string& password, const std::string& sender,
                      const std::string& deviceSecret) {
     const auto now = options.now();
-    if (store.Transact([&] { return IsDeviceSecretOf(deviceSecret, identity.profileId); })) {
+    if (!deviceSecret.empty() && store.Transact([&] { return IsDeviceSecretOf(deviceSecret, identity.profileId); })) {
       Throttle::Attempt byDevice = guessesByDevice.Begin(Crypto::HashToken(deviceSecret), now);
       if (!Crypto::VerifyPassword(identity.passwordHash, password)) {
         byDevice.Failed();
