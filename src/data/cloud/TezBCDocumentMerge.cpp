@@ -310,11 +310,9 @@ TezUserInfoModel TakeAccount(const TezUserInfoModel& agreed, const TezUserInfoMo
 TezTrainingDataModel CommonBase(const TezTrainingDataModel& agreed, const TezTrainingDataModel& account) {
   TezTrainingDataModel base = account;
   base.difficultyData = CommonLevels(agreed.difficultyData, account.difficultyData);
-  TodaysTraining today = TodayOf(account).value;
-  Common(TodayOf(agreed), TodayOf(account), today, base.changedAt.todaysTraining);
-  base.generatedAt = today.generatedAt;
-  base.state = today.state;
-  base.todaysGames = today.todaysGames;
+  Stamped<TodaysTraining> today = TodayOf(account);
+  Common(TodayOf(agreed), TodayOf(account), today.value, today.changedAt);
+  SetToday(base, today);
   return base;
 }
 
