@@ -2,13 +2,13 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
-#include <cstdlib>
 #include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "RawClients.h"
+#include "support/TestCertificate.h"
 #include "support/TlsClient.h"
 
 // How the server's connections go, from the first byte to the last answer, when others hold many of them: the owner
@@ -66,16 +66,7 @@ class ConnectionLayerTest : public RawClientsTest {
   }
 
   // A certificate for 127.0.0.1, and the options that serve it.
-  std::vector<std::string> Tls() {
-    const std::string certificate = scratch.path / "certificate.pem";
-    const std::string key = scratch.path / "key.pem";
-    EXPECT_EQ(std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
-                                      "-subj /CN=test -out {} -keyout {} 2>/dev/null",
-                                      certificate, key)
-                              .c_str()),
-              0);
-    return {"--certificate", certificate, "--key", key};
-  }
+  std::vector<std::string> Tls() { return TestCertificate(scratch.path).Options(); }
 
   // All that came on a connection until the server closed it or fell silent for a second.
   static std::string Heard(int socket) {

@@ -12,6 +12,7 @@
 #include "platform/online/BrainCloudWrapper.h"
 #include "platform/online/Http.h"
 #include "support/ConnectFrom.h"
+#include "support/TestCertificate.h"
 
 namespace tez {
 namespace {
@@ -169,18 +170,13 @@ TEST_F(ServerTest, APasswordIsResetThroughTheMailedLink) {
 }
 
 TEST_F(ServerTest, HttpsIsTrustedOnlyWithAGoodCertificate) {
-  const std::string certificate = scratch.path / "certificate.pem";
-  const std::string key = scratch.path / "key.pem";
-  const std::string command = fmt::format(
-      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
-      "-addext subjectAltName=IP:127.0.0.1 -out {} -keyout {} 2>/dev/null",
-      certificate, key);
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  Serve({"--certificate", certificate, "--key", key});
+  const TestCertificate made(scratch.path, "ec -pkeyopt ec_paramgen_curve:prime256v1",
+                             "-addext subjectAltName=IP:127.0.0.1");
+  Serve(made.Options());
   SwitchOn("phone");
   EXPECT_EQ(SignUp(kAda), Failure(NetworkTimedOut));
 
-  site["serverCertificateFile"] = certificate;
+  site["serverCertificateFile"] = made.certificate;
   site["serverUrl"] = std::regex_replace(server.url, std::regex("127.0.0.1"), "localhost");
   SwitchOn("phone");
   EXPECT_EQ(SignUp(kAda), Failure(NetworkTimedOut)) << "the certificate names another host";
@@ -192,14 +188,7 @@ TEST_F(ServerTest, HttpsIsTrustedOnlyWithAGoodCertificate) {
 }
 
 TEST_F(ServerTest, TlsOffersForwardSecrecyAndAuthenticatedEncryptionOnly) {
-  const std::string certificate = scratch.path / "certificate.pem";
-  const std::string key = scratch.path / "key.pem";
-  ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=test -out {} -keyout {} "
-                                    "2>/dev/null",
-                                    certificate, key)
-                            .c_str()),
-            0);
-  Serve({"--certificate", certificate, "--key", key});
+  Serve(TestCertificate(scratch.path, "rsa:2048").Options());
   const std::string address = server.url.substr(server.url.find("//") + 2);
   const auto connects = [&](const std::string& offer) {
     return std::system(

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "../ConnectFrom.h"
+#include "../TestCertificate.h"
 #include "../TlsClient.h"
 #include "Figures.h"
 #include "service/CommandLine.h"
@@ -910,15 +911,7 @@ void MeasureMixes(const Server& server, const std::string& program, const std::f
   if (all || onlyMix == "tls_newcomers") {
     const std::filesystem::path directory = scratch / "tls";
     std::filesystem::create_directories(directory);
-    const std::string certificate = directory / "certificate.pem";
-    const std::string key = directory / "key.pem";
-    if (std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
-                                "-subj /CN=bench -out {} -keyout {} 2>/dev/null",
-                                certificate, key)
-                        .c_str()) != 0) {
-      throw std::runtime_error("openssl cannot make a certificate");
-    }
-    const Server tls(program, directory, {"--certificate", certificate, "--key", key});
+    const Server tls(program, directory, TestCertificate(directory).Options());
     Player player(tls.url, 0);
     player.SignUp();
     player.OpenAFreshConnectionEachTime();
