@@ -32,6 +32,39 @@ double Dot(const float* a, const float* b, std::ptrdiff_t count) {
   return sum;
 }
 
+// Of two sounds at those starts, where they overlap within a recording of `length` samples.
+double Overlap(const Samples& a, std::ptrdiff_t aStart, const Samples& b, std::ptrdiff_t bStart,
+               std::ptrdiff_t length) {
+  const std::ptrdiff_t from = std::max(aStart, bStart);
+  const std::ptrdiff_t to = std::min({aStart + std::ssize(a), bStart + std::ssize(b), length});
+  return from < to ? Dot(a.data() + (from - aStart), b.data() + (from - bStart), to - from) : 0;
+}
+
+// Of the sound from `start` with what the recording holds there.
+double WithRecording(const Samples& recording, const Samples& sound, std::ptrdiff_t start) {
+  const std::ptrdiff_t heard = std::min(std::ssize(sound), std::ssize(recording) - start);
+  return heard > 0 ? Dot(recording.data() + start, sound.data(), heard) : 0;
+}
+
+// The normal equations of a least squares fit, each row ending with its right-hand side, solved by elimination: a
+// handful of sounds at most.
+std::vector<double> Solve(std::vector<std::vector<double>> system) {
+  const std::size_t count = system.size();
+  for (std::size_t pivot = 0; pivot < count; ++pivot) {
+    for (std::size_t row = pivot + 1; row < count; ++row) {
+      const double factor = system[row][pivot] / system[pivot][pivot];
+      for (std::size_t column = pivot; column <= count; ++column) system[row][column] -= factor * system[pivot][column];
+    }
+  }
+  std::vector<double> solution(count);
+  for (std::size_t row = count; row-- > 0;) {
+    double value = system[row][count];
+    for (std::size_t column = row + 1; column < count; ++column) value -= system[row][column] * solution[column];
+    solution[row] = value / system[row][row];
+  }
+  return solution;
+}
+
 // Our files are 16-bit mono PCM with a plain header; anything else is a fault of the file.
 Samples Decode(const std::string& file) {
   constexpr std::size_t kHeader = 44;
@@ -119,31 +152,15 @@ Match TakeOut(Samples& recording, const Samples& sound, std::ptrdiff_t earliest,
 void FitTogether(Samples& rest, const std::vector<const Samples*>& sounds, std::vector<Match>& matches) {
   const std::size_t count = sounds.size();
   for (std::size_t i = 0; i < count; ++i) Add(rest, *sounds[i], matches[i].start, matches[i].gain);
-  // The normal equations, solved by elimination: a handful of sounds at most.
   std::vector<std::vector<double>> system(count, std::vector<double>(count + 1));
   for (std::size_t i = 0; i < count; ++i) {
     for (std::size_t j = 0; j < count; ++j) {
-      const std::ptrdiff_t from = std::max(matches[i].start, matches[j].start);
-      const std::ptrdiff_t to = std::min(
-          {matches[i].start + std::ssize(*sounds[i]), matches[j].start + std::ssize(*sounds[j]), std::ssize(rest)});
-      system[i][j] = from < to ? Dot(sounds[i]->data() + (from - matches[i].start),
-                                     sounds[j]->data() + (from - matches[j].start), to - from)
-                               : 0;
+      system[i][j] = Overlap(*sounds[i], matches[i].start, *sounds[j], matches[j].start, std::ssize(rest));
     }
-    const std::ptrdiff_t heard = std::min(std::ssize(*sounds[i]), std::ssize(rest) - matches[i].start);
-    system[i][count] = Dot(rest.data() + matches[i].start, sounds[i]->data(), heard);
+    system[i][count] = WithRecording(rest, *sounds[i], matches[i].start);
   }
-  for (std::size_t pivot = 0; pivot < count; ++pivot) {
-    for (std::size_t row = pivot + 1; row < count; ++row) {
-      const double factor = system[row][pivot] / system[pivot][pivot];
-      for (std::size_t column = pivot; column <= count; ++column) system[row][column] -= factor * system[pivot][column];
-    }
-  }
-  for (std::size_t row = count; row-- > 0;) {
-    double value = system[row][count];
-    for (std::size_t column = row + 1; column < count; ++column) value -= system[row][column] * matches[column].gain;
-    matches[row].gain = value / system[row][row];
-  }
+  const std::vector<double> gains = Solve(std::move(system));
+  for (std::size_t i = 0; i < count; ++i) matches[i].gain = gains[i];
   for (std::size_t i = 0; i < count; ++i) Add(rest, *sounds[i], matches[i].start, -matches[i].gain);
 }
 
@@ -161,55 +178,32 @@ class Arrangements {
   double Explained(const std::vector<std::ptrdiff_t>& starts) {
     const std::size_t count = sounds.size();
     std::vector<std::vector<double>> system(count, std::vector<double>(count + 1));
-    std::vector<double> right(count);
     for (std::size_t i = 0; i < count; ++i) {
-      for (std::size_t j = 0; j < count; ++j) system[i][j] = i <= j ? Overlap(i, j, starts) : system[j][i];
-      right[i] = system[i][count] = WithRecording(i, starts[i]);
+      for (std::size_t j = 0; j < count; ++j) system[i][j] = i <= j ? Overlapping(i, j, starts) : system[j][i];
+      system[i][count] = Heard(i, starts[i]);
     }
-    for (std::size_t pivot = 0; pivot < count; ++pivot) {
-      for (std::size_t row = pivot + 1; row < count; ++row) {
-        const double factor = system[row][pivot] / system[pivot][pivot];
-        for (std::size_t column = pivot; column <= count; ++column)
-          system[row][column] -= factor * system[pivot][column];
-      }
-    }
-    std::vector<double> gains(count);
+    const std::vector<double> gains = Solve(system);
     double explained = 0;
-    for (std::size_t row = count; row-- > 0;) {
-      double value = system[row][count];
-      for (std::size_t column = row + 1; column < count; ++column) value -= system[row][column] * gains[column];
-      gains[row] = value / system[row][row];
-      explained += gains[row] * right[row];
-    }
+    for (std::size_t i = 0; i < count; ++i) explained += gains[i] * system[i][count];
     return explained;
   }
 
  private:
-  double WithRecording(std::size_t i, std::ptrdiff_t start) {
-    const auto [found, isNew] = withRecording.try_emplace({i, start});
-    if (isNew) {
-      const std::ptrdiff_t heard = std::min(std::ssize(*sounds[i]), std::ssize(rest) - start);
-      found->second = heard > 0 ? Dot(rest.data() + start, sounds[i]->data(), heard) : 0;
-    }
+  double Heard(std::size_t i, std::ptrdiff_t start) {
+    const auto [found, isNew] = heard.try_emplace({i, start});
+    if (isNew) found->second = WithRecording(rest, *sounds[i], start);
     return found->second;
   }
 
-  double Overlap(std::size_t i, std::size_t j, const std::vector<std::ptrdiff_t>& starts) {
+  double Overlapping(std::size_t i, std::size_t j, const std::vector<std::ptrdiff_t>& starts) {
     const auto [found, isNew] = overlaps.try_emplace({i, j, starts[i], starts[j]});
-    if (isNew) {
-      const std::ptrdiff_t from = std::max(starts[i], starts[j]);
-      const std::ptrdiff_t to =
-          std::min({starts[i] + std::ssize(*sounds[i]), starts[j] + std::ssize(*sounds[j]), std::ssize(rest)});
-      found->second =
-          from < to ? Dot(sounds[i]->data() + (from - starts[i]), sounds[j]->data() + (from - starts[j]), to - from)
-                    : 0;
-    }
+    if (isNew) found->second = Overlap(*sounds[i], starts[i], *sounds[j], starts[j], std::ssize(rest));
     return found->second;
   }
 
   const Samples& rest;
   const std::vector<const Samples*>& sounds;
-  std::map<std::pair<std::size_t, std::ptrdiff_t>, double> withRecording;
+  std::map<std::pair<std::size_t, std::ptrdiff_t>, double> heard;
   std::map<std::tuple<std::size_t, std::size_t, std::ptrdiff_t, std::ptrdiff_t>, double> overlaps;
 };
 
