@@ -315,6 +315,76 @@ TEST_F(FocusTest, AnAlertThatComesUpByItselfPassesOverTheKeysMeantForTheScreenBe
   EXPECT_EQ(answer, "no");
 }
 
+// The welcome opens by itself a moment after "Play now, sign up later", and like an alert that comes up by itself it
+// takes no key of its first moments: a Return meant for the screen before it neither closes it unread nor, next,
+// starts the training. Then it closes as usual.
+TEST_F(FocusTest, TheWelcomePassesOverTheKeysOfItsFirstMoments) {
+  TezGame::Instance().model.didShowLocalRemindersPopup = true;
+  Launch(*this);
+  Enter();
+  while (ui->IsVisible("questionnaire")) Enter();
+  TabTo("later");
+  ui->Press(Key::Enter);
+  struct Case {
+    const char* what;
+    std::function<void()> keys;
+    // On the next start of a player who has never seen it.
+    bool again = false;
+  };
+  for (const Case& keys : std::initializer_list<Case>{
+           {"Return at once, and again",
+            [&] {
+              ui->Press(Key::Enter);
+              RunFor(0.1);
+              ui->Press(Key::Enter);
+            }},
+           {"Space within a fifth of a second",
+            [&] {
+              RunFor(0.2);
+              ui->Press(Key::Space);
+            },
+            true},
+       }) {
+    SCOPED_TRACE(keys.what);
+    if (keys.again) {
+      TezGame::Instance().model.didShowWelcome = false;
+      TezGame::Instance().Save();
+      Relaunch();
+      TezGame::Instance().model.didShowLocalRemindersPopup = true;
+      Launch(*this);
+    }
+    ASSERT_TRUE(RunUntil([&] { return ui->IsVisible("welcomePanel"); }, 2));
+    keys.keys();
+    Step();
+    ASSERT_TRUE(ui->IsVisible("welcomePanel"));
+    EXPECT_EQ(ui->Focused(), "closeWelcome");
+    RunFor(0.4);
+    Enter();
+    EXPECT_FALSE(ui->IsVisible("welcomePanel"));
+    EXPECT_EQ(ui->Focused(), "startButton");
+    EXPECT_FALSE(ui->IsVisible("trainingGoButton"));
+  }
+}
+
+// A key let go of in another window is no longer down here, so the next alert takes its first press.
+TEST_F(FocusTest, AKeyReleasedInAnotherWindowIsNotKeptAsDown) {
+  ReachMenuByKeys();
+  // Return opens today's training on its press, and is let go of elsewhere.
+  ui->Hold(Key::Enter);
+  Step();
+  ASSERT_TRUE(ui->IsVisible("trainingGoButton"));
+  ui->SwitchAway();
+  Press(Key::Escape);
+  RunFor(1);
+  ASSERT_EQ(ui->Focused(), "startButton");
+  std::string answer;
+  Alerts::Instance().Show({.message = "Do you like it?", .positive = {"Yes", [&] { answer = "yes"; }}});
+  RunFor(0.4);
+  Press(Key::Enter);
+  EXPECT_EQ(answer, "yes");
+  EXPECT_FALSE(ui->IsVisible("alertPositive"));
+}
+
 TEST_F(FocusTest, TheMenuIsReadInOrderAndEveryScreenGivesTheFocusBackToWhatOpenedIt) {
   ReachMenuByKeys();
   // Return takes the training; Tab starts from the top.

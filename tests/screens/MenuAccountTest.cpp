@@ -14,7 +14,7 @@ class MenuAccountTest : public AccountScreenTest {
  protected:
   void EnterAsGuest() {
     ReachMainMenu(*this);
-    ASSERT_TRUE(RunUntil([this] { return ui->IsVisible("welcomePanel"); }));
+    WaitForWelcome(*this);
     PressBack();
     Click("showSettings");
   }

@@ -269,7 +269,7 @@ TEST_F(MenuTest, RowsMadeAheadShowTheirOwnGamesAfterASorting) {
 
 TEST_F(MenuTest, TheBackKeyLeavesOneScreenAtATimeAndThenAsksToQuit) {
   ReachMainMenu(*this);
-  RunFor(1);
+  WaitForWelcome(*this);
   const struct {
     std::vector<const char*> clicks;
     std::vector<const char*> closing;

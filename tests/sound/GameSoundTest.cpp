@@ -15,6 +15,7 @@
 #include "framework/GameManager.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/qt/Window.h"
+#include "platform/sound/SoundDevice.h"
 #include "platform/sound/Speaker.h"
 #include "platform/ui/Application.h"
 #include "support/Sandbox.h"
@@ -134,23 +135,18 @@ TEST(GameSound, EveryClickCountdownAndAnswerIsHeardInOrderAndWhole) {
   EXPECT_THAT(streams, HasSubstr("application.icon_name = \"org.tezmind.Tezmind\""));
   EXPECT_THAT(streams, HasSubstr("media.role = \"game\""));
 
-  // A click and the answer's sound start together; the sounds of one question end long before the next begins.
+  // A click and the answer's sound start in the same buffer of the mixer, or some buffers apart where the game's thread
+  // waited for a core between them; the sounds of one question end long before the next begins.
   const std::map<std::string, Samples> files = ReadSoundFiles();
   const std::vector<Stretch> heard = SplitAtSilence(recording.samples, Recording::kRate / 10);
   ASSERT_EQ(heard.size(), player.expected.size()) << "expected " << Describe(player.expected);
   Samples rest = recording.samples;
   for (std::size_t i = 0; i < heard.size(); ++i) {
-    // The longest first: what a shorter sound lies on must be taken out before it is looked for.
-    std::vector<std::string> group = player.expected[i];
-    std::ranges::sort(group, std::greater{}, [&](const std::string& sound) { return files.at(sound).size(); });
-    std::map<std::string, Match> found;
+    const std::vector<std::string>& group = player.expected[i];
     std::vector<const Samples*> sounds;
-    std::vector<Match> matches;
-    for (const std::string& sound : group) {
-      sounds.push_back(&files.at(sound));
-      matches.push_back(TakeOut(rest, files.at(sound), heard[i].begin - 8, heard[i].begin + Recording::kRate / 20));
-    }
-    FitTogether(rest, sounds, matches);
+    for (const std::string& sound : group) sounds.push_back(&files.at(sound));
+    const std::vector<Match> matches = FitStretch(rest, sounds, heard[i], SoundDevice::kFrames);
+    std::map<std::string, Match> found;
     for (std::size_t k = 0; k < group.size(); ++k) found[group[k]] = matches[k];
     for (const auto& [sound, match] : found) {
       EXPECT_TRUE(IsWhole(rest, files.at(sound), match))

@@ -95,6 +95,56 @@ TEST(SoundMatch, FindsEachSoundOfABurstInTheirMix) {
   }
 }
 
+// A click and the answer's sound, asked for one after the other: when the game's thread waits for a core between the
+// two, the answer starts some of the mixer's buffers after the click, more than fifty milliseconds later on a busy
+// machine. Each is found wherever it starts in the stretch, and one cut short, missing or doubled still is not whole.
+TEST(SoundMatch, FindsAnAnswerAnyNumberOfBuffersAfterItsClick) {
+  const Sandbox sandbox;
+  const auto files = ReadSoundFiles();
+  const Samples& click = files.at("click");
+  constexpr std::ptrdiff_t kBuffer = 512;
+  struct Case {
+    const char* what;
+    const char* answer;
+    int later;  // buffers
+    double answerShare;
+    // Buffers after the first, or -1.
+    int secondClick;
+    bool isClickWhole;
+    bool isAnswerWhole;
+  };
+  const Case cases[] = {
+      {"together", "correct", 0, 1, -1, true, true},
+      {"a buffer apart", "wrong", 1, 1, -1, true, true},
+      {"five buffers apart", "correct", 5, 1, -1, true, true},
+      {"nine buffers apart", "wrong", 9, 1, -1, true, true},
+      {"the answer cut short", "correct", 5, 0.6, -1, true, false},
+      {"the answer missing", "wrong", 5, 0, -1, true, false},
+      {"the click twice", "correct", 5, 1, 2, false, true},
+  };
+  for (const Case& c : cases) {
+    const Samples& answer = files.at(c.answer);
+    constexpr std::ptrdiff_t kAt = 5000;
+    Samples recording(kAt + 10 * kBuffer + answer.size() + 5000);
+    const auto kept = static_cast<std::ptrdiff_t>(std::ssize(answer) * c.answerShare);
+    for (std::ptrdiff_t i = 0; i < kept; ++i) recording[kAt + c.later * kBuffer + i] += answer[i];
+    for (const int clickAt : {0, c.secondClick}) {
+      if (clickAt < 0) continue;
+      for (std::size_t i = 0; i < click.size(); ++i) recording[kAt + clickAt * kBuffer + i] += click[i];
+    }
+    const std::vector<Stretch> heard = SplitAtSilence(recording, 4410);
+    ASSERT_EQ(heard.size(), 1u) << c.what;
+    Samples rest = recording;
+    const std::vector<Match> matches = FitStretch(rest, {&click, &answer}, heard[0], kBuffer);
+    EXPECT_EQ(matches[0].start, kAt) << c.what;
+    if (c.answerShare == 1) {
+      EXPECT_EQ(matches[1].start, kAt + c.later * kBuffer) << c.what;
+    }
+    EXPECT_EQ(IsWhole(rest, click, matches[0]), c.isClickWhole) << c.what;
+    EXPECT_EQ(IsWhole(rest, answer, matches[1]), c.isAnswerWhole) << c.what;
+  }
+}
+
 // A recorder that reads 5 ms blocks for 100 s from a sink whose clock runs 180 ppm slow, each read a little late, a few
 // of them very late. Dated by a single offset, the last samples would be 18 ms off.
 TEST(SinkClock, IsFittedUnderTheReadsWithTheSinksOwnRate) {

@@ -30,4 +30,11 @@ inline void ReachMainMenu(UiTest& test) {
   ASSERT_EQ(test.engine->ActiveSceneName(), "TezRoot");
 }
 
+// Waits for the welcome, which opens by itself a moment after the menu, and through the moments in which it passes over
+// the keys meant for the screen before it.
+inline void WaitForWelcome(UiTest& test) {
+  ASSERT_TRUE(test.RunUntil([&test] { return test.ui->IsVisible("welcomePanel"); }));
+  test.RunFor(0.4);
+}
+
 }  // namespace tez

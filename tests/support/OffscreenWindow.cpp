@@ -243,6 +243,21 @@ void OffscreenWindow::Hold(Key key, bool repeated) {
 
 void OffscreenWindow::Release(Key key) { QTest::keyRelease(&Window::Instance(), CodeOf(key)); }
 
+void OffscreenWindow::SwitchAway() {
+  Window& window = Window::Instance();
+  const auto activate = [](QWindow& active) {
+    active.requestActivate();
+    QCoreApplication::processEvents();
+    if (QGuiApplication::focusWindow() != &active) throw std::runtime_error("a window could not take the keyboard");
+  };
+  activate(window);
+  QWindow elsewhere;
+  elsewhere.resize(100, 100);
+  elsewhere.show();
+  activate(elsewhere);
+  activate(window);
+}
+
 void OffscreenWindow::FinishRowsAhead() {
   if (finishesRowsAhead) Window::Instance().FinishRowsAhead();
 }

@@ -38,6 +38,9 @@ class OffscreenWindow final : public Lifetime {
   // Presses the key and keeps it down: `repeated` for the presses that a held key repeats.
   void Hold(Key key, bool repeated = false);
   void Release(Key key);
+  // Another window takes the keyboard and gives it back, as when the player switches to another program and returns:
+  // what is pressed or released there is not heard of here.
+  void SwitchAway();
 
   int Count(std::string_view name);
   bool IsVisible(std::string_view name) { return Count(name) > 0; }

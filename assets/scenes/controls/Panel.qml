@@ -3,6 +3,9 @@ import QtQuick
 // A whole screen. Neither pointer nor keyboard reaches what lies beneath it.
 Item {
     readonly property bool modal: true
+    // For a screen that comes up without the player asking for it: like an alert that does, it passes over the keys
+    // that are down as it comes up, and those pressed in its first moments, which were meant for the screen beneath.
+    property bool unasked: false
     property alias color: ground.color
 
     anchors.fill: parent

@@ -2,6 +2,8 @@ import QtQuick
 
 Dialog {
     objectName: "welcomePanel"
+    // It opens by itself a moment after the menu.
+    unasked: true
 
     Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 150; sprite: "logo"; color: "white"; Pop {} }
     Heading { width: parent.width; size: 38; term: "menu/welcome/title"; horizontalAlignment: Text.AlignHCenter }

@@ -248,10 +248,11 @@ KeyboardFocus::Reach KeyboardFocus::Collect() const {
   return reach;
 }
 
-KeyboardFocus::Screen& KeyboardFocus::ScreenOnTop(QQuickItem& root) {
+KeyboardFocus::Screen& KeyboardFocus::ScreenOnTop(QQuickItem& root, bool& arrived) {
   std::erase_if(screens, [](const Screen& screen) { return !screen.root; });
   const auto found = std::ranges::find(screens, &root, [](const Screen& screen) { return screen.root.data(); });
-  if (found == screens.end()) {
+  arrived = found == screens.end();
+  if (arrived) {
     if (!screens.empty()) screens.back().returnedTo = false;
     return screens.emplace_back(Screen{&root, {}});
   }
@@ -277,9 +278,11 @@ QQuickItem* KeyboardFocus::FocusedStop() const {
 
 bool KeyboardFocus::IsOnAStop() const { return FocusedStop() != nullptr; }
 
-void KeyboardFocus::Settle() {
+QQuickItem* KeyboardFocus::Settle() {
   const Reach reach = Collect();
-  Screen& screen = ScreenOnTop(*reach.screen);
+  bool arrived = false;
+  Screen& screen = ScreenOnTop(*reach.screen, arrived);
+  QQuickItem* const newOnTop = arrived ? reach.screen : nullptr;
   QQuickItem* focus = ActiveFocus();
   if (!reach.stops.contains(focus)) {
     focus = nullptr;
@@ -294,7 +297,7 @@ void KeyboardFocus::Settle() {
       // The bare canvas, the menu or a game, keeps the focus off its controls until the keyboard or a main action
       // brings it there.
       if (!focus && reach.screen != &canvas && !reach.stops.isEmpty()) focus = reach.stops.front();
-      if (!focus) return;
+      if (!focus) return newOnTop;
       screen.placed = focus;
     }
     focus->forceActiveFocus(Qt::OtherFocusReason);
@@ -305,6 +308,7 @@ void KeyboardFocus::Settle() {
   screen.focused.emplace_back(focus);
   if (screen.focused.size() > kRememberedControls) screen.focused.erase(screen.focused.begin());
   Reveal(*focus);
+  return newOnTop;
 }
 
 void KeyboardFocus::Tab(bool backwards) {

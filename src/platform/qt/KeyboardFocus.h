@@ -20,8 +20,9 @@ class KeyboardFocus {
 
   // Where the keyboard is on none of the controls that it can reach, the focus goes, on a screen that another has just
   // closed over, back to the control that last had it there; else to the screen's main action; else, on a panel, to
-  // its first control. The control that has the focus is scrolled into view.
-  void Settle();
+  // its first control. The control that has the focus is scrolled into view. Returns the screen that has come on top
+  // since the focus was last settled, or null.
+  QQuickItem* Settle();
   // Whether the focus is on a control that the keyboard can reach.
   bool IsOnAStop() const;
   // Tab and Shift+Tab, in reading order. From the focus that a screen got as it opened, they go to the top of the
@@ -52,7 +53,8 @@ class KeyboardFocus {
 
   Reach Collect() const;
   void Collect(QQuickItem& item, Reach& reach) const;
-  Screen& ScreenOnTop(QQuickItem& root);
+  // `arrived` tells whether the screen has just come on top.
+  Screen& ScreenOnTop(QQuickItem& root, bool& arrived);
   // The item that has the window's focus, if any.
   QQuickItem* ActiveFocus() const;
   QQuickItem* FocusedStop() const;

@@ -70,8 +70,9 @@ bool RegisterTypes() {
   return true;
 }
 
-// How long an alert that comes up by itself passes over the keys, which were meant for the screen beneath.
-constexpr double kAlertSettlingSeconds = 0.3;
+// How long a screen that comes up by itself, an alert or the welcome, passes over the keys, which were meant for the
+// screen beneath.
+constexpr double kInterruptionSettlingSeconds = 0.3;
 
 bool IsBackKey(const QKeyEvent& event) { return event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back; }
 
@@ -225,29 +226,44 @@ void Window::ShowAlerts() {
   const Alerts& alerts = Alerts::Instance();
   if (!alertDialog && alerts.Current()) alertDialog = std::make_unique<AlertDialog>();
   if (std::exchange(alertsOpened, alerts.Opened()) == alerts.Opened()) return;
-  // What is held down was meant for the screen beneath, and so is what follows at once upon an alert that the player
-  // did not bring up.
+  Interrupt(nullptr, !deliveringInput);
+}
+
+// What is held down was meant for the screen beneath, and so is what follows at once upon a screen that the player
+// did not bring up.
+void Window::Interrupt(QQuickItem* screen, bool byItself) {
+  interruptingScreen = screen;
+  alertInterrupts = !screen;
   passedOver = keysDown;
-  alertCameUpAt.reset();
-  if (!deliveringInput) alertCameUpAt = Engine::Current().clock.RealTime();
+  interruptedAt.reset();
+  if (byItself) interruptedAt = Engine::Current().clock.RealTime();
+}
+
+bool Window::IsInterrupted() const {
+  if (alertInterrupts) return Alerts::Instance().Current() != nullptr;
+  return interruptingScreen && interruptingScreen->isVisible();
 }
 
 bool Window::PassesOver(const QKeyEvent& event) {
   const int key = event.key();
   if (event.type() == QEvent::KeyRelease) return !event.isAutoRepeat() && passedOver.erase(key) > 0;
-  if (!Alerts::Instance().Current()) {
+  if (!IsInterrupted()) {
     passedOver.clear();
     return false;
   }
   if (passedOver.contains(key)) return true;
-  if (!alertCameUpAt || Engine::Current().clock.RealTime() - *alertCameUpAt >= kAlertSettlingSeconds) return false;
+  if (!interruptedAt || Engine::Current().clock.RealTime() - *interruptedAt >= kInterruptionSettlingSeconds) {
+    return false;
+  }
   passedOver.insert(key);
   return true;
 }
 
 void Window::SettleFocus() {
   focusUnsettled = false;
-  keyboard->Settle();
+  // A screen that comes unasked comes up by itself, even where the focus settles only as a key arrives.
+  QQuickItem* arrived = keyboard->Settle();
+  if (arrived && arrived->property("unasked").toBool()) Interrupt(arrived, true);
 }
 
 bool Window::event(QEvent* event) {
@@ -301,6 +317,13 @@ void Window::keyPressEvent(QKeyEvent* event) {
   }
   // The control that now has the focus comes into view before the next frame.
   if (focusUnsettled) SettleFocus();
+}
+
+// A key released in another window is never heard of here: none counts as held any longer.
+void Window::focusOutEvent(QFocusEvent* event) {
+  QQuickWindow::focusOutEvent(event);
+  keysDown.clear();
+  passedOver.clear();
 }
 
 void Window::keyReleaseEvent(QKeyEvent* event) {

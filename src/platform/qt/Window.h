@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickWindow>
@@ -55,6 +56,7 @@ class Window final : public QQuickWindow, public Lifetime {
 
  protected:
   bool event(QEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
@@ -65,8 +67,12 @@ class Window final : public QQuickWindow, public Lifetime {
   void LayOut();
   void ShowAlerts();
   void SettleFocus();
-  // Whether the key is one that an alert must not take: one already down as it came up, or, for an alert that came
-  // up by itself, one pressed within its first moments. Such a key's release is passed over as well.
+  // A screen has come up over the keys: an alert (`screen` null), or a screen that comes unasked, as the welcome does.
+  void Interrupt(QQuickItem* screen, bool byItself);
+  // Whether the screen that came up over the keys is still up.
+  bool IsInterrupted() const;
+  // Whether the key is one that such a screen must not take: one already down as it came up, or, for a screen that
+  // came up by itself, one pressed within its first moments. Such a key's release is passed over as well.
   bool PassesOver(const QKeyEvent& event);
 
   QQmlEngine qml;
@@ -78,12 +84,16 @@ class Window final : public QQuickWindow, public Lifetime {
   std::unique_ptr<KeyboardFocus> keyboard;
   // Whether the screens or the focus have changed since the focus was last settled.
   bool focusUnsettled = false;
-  // The keys held down, and those whose presses and releases the current alert passes over.
+  // The keys held down in this window, and those whose presses and releases the screen that came up over them passes
+  // over.
   std::set<int> keysDown;
   std::set<int> passedOver;
-  // Alerts::Opened() when last looked at, and when the current alert came up, if it came up by itself.
+  // Alerts::Opened() when last looked at. The screen that came up over the keys, unless that is an alert, and when it
+  // came up, if it came up by itself.
   int alertsOpened = 0;
-  std::optional<double> alertCameUpAt;
+  QPointer<QQuickItem> interruptingScreen;
+  bool alertInterrupts = false;
+  std::optional<double> interruptedAt;
   // While an event of the player's is being delivered.
   bool deliveringInput = false;
 };

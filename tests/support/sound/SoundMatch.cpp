@@ -8,6 +8,7 @@
 #include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/device/Resources.h"
 
@@ -29,6 +30,39 @@ double Dot(const float* a, const float* b, std::ptrdiff_t count) {
   for (; i < count; ++i) sum += double(a[i]) * b[i];
   for (const float lane : lanes) sum += lane;
   return sum;
+}
+
+// Of two sounds at those starts, where they overlap within a recording of `length` samples.
+double Overlap(const Samples& a, std::ptrdiff_t aStart, const Samples& b, std::ptrdiff_t bStart,
+               std::ptrdiff_t length) {
+  const std::ptrdiff_t from = std::max(aStart, bStart);
+  const std::ptrdiff_t to = std::min({aStart + std::ssize(a), bStart + std::ssize(b), length});
+  return from < to ? Dot(a.data() + (from - aStart), b.data() + (from - bStart), to - from) : 0;
+}
+
+// Of the sound from `start` with what the recording holds there.
+double WithRecording(const Samples& recording, const Samples& sound, std::ptrdiff_t start) {
+  const std::ptrdiff_t heard = std::min(std::ssize(sound), std::ssize(recording) - start);
+  return heard > 0 ? Dot(recording.data() + start, sound.data(), heard) : 0;
+}
+
+// The normal equations of a least squares fit, each row ending with its right-hand side, solved by elimination: a
+// handful of sounds at most.
+std::vector<double> Solve(std::vector<std::vector<double>> system) {
+  const std::size_t count = system.size();
+  for (std::size_t pivot = 0; pivot < count; ++pivot) {
+    for (std::size_t row = pivot + 1; row < count; ++row) {
+      const double factor = system[row][pivot] / system[pivot][pivot];
+      for (std::size_t column = pivot; column <= count; ++column) system[row][column] -= factor * system[pivot][column];
+    }
+  }
+  std::vector<double> solution(count);
+  for (std::size_t row = count; row-- > 0;) {
+    double value = system[row][count];
+    for (std::size_t column = row + 1; column < count; ++column) value -= system[row][column] * solution[column];
+    solution[row] = value / system[row][row];
+  }
+  return solution;
 }
 
 // Our files are 16-bit mono PCM with a plain header; anything else is a fault of the file.
@@ -118,47 +152,67 @@ Match TakeOut(Samples& recording, const Samples& sound, std::ptrdiff_t earliest,
 void FitTogether(Samples& rest, const std::vector<const Samples*>& sounds, std::vector<Match>& matches) {
   const std::size_t count = sounds.size();
   for (std::size_t i = 0; i < count; ++i) Add(rest, *sounds[i], matches[i].start, matches[i].gain);
-  // The normal equations, solved by elimination: a handful of sounds at most.
   std::vector<std::vector<double>> system(count, std::vector<double>(count + 1));
   for (std::size_t i = 0; i < count; ++i) {
     for (std::size_t j = 0; j < count; ++j) {
-      const std::ptrdiff_t from = std::max(matches[i].start, matches[j].start);
-      const std::ptrdiff_t to = std::min(
-          {matches[i].start + std::ssize(*sounds[i]), matches[j].start + std::ssize(*sounds[j]), std::ssize(rest)});
-      system[i][j] = from < to ? Dot(sounds[i]->data() + (from - matches[i].start),
-                                     sounds[j]->data() + (from - matches[j].start), to - from)
-                               : 0;
+      system[i][j] = Overlap(*sounds[i], matches[i].start, *sounds[j], matches[j].start, std::ssize(rest));
     }
-    const std::ptrdiff_t heard = std::min(std::ssize(*sounds[i]), std::ssize(rest) - matches[i].start);
-    system[i][count] = Dot(rest.data() + matches[i].start, sounds[i]->data(), heard);
+    system[i][count] = WithRecording(rest, *sounds[i], matches[i].start);
   }
-  for (std::size_t pivot = 0; pivot < count; ++pivot) {
-    for (std::size_t row = pivot + 1; row < count; ++row) {
-      const double factor = system[row][pivot] / system[pivot][pivot];
-      for (std::size_t column = pivot; column <= count; ++column) system[row][column] -= factor * system[pivot][column];
-    }
-  }
-  for (std::size_t row = count; row-- > 0;) {
-    double value = system[row][count];
-    for (std::size_t column = row + 1; column < count; ++column) value -= system[row][column] * matches[column].gain;
-    matches[row].gain = value / system[row][row];
-  }
+  const std::vector<double> gains = Solve(std::move(system));
+  for (std::size_t i = 0; i < count; ++i) matches[i].gain = gains[i];
   for (std::size_t i = 0; i < count; ++i) Add(rest, *sounds[i], matches[i].start, -matches[i].gain);
 }
 
-std::vector<Match> FitBurst(Samples& rest, const std::vector<const Samples*>& sounds, std::ptrdiff_t begin,
-                            std::ptrdiff_t buffer) {
-  constexpr int kPlaces = 3;
-  int arrangements = 1;
-  std::ptrdiff_t end = begin;
-  for (const Samples* sound : sounds) {
-    arrangements *= kPlaces;
-    end = std::max(end, begin + std::ssize(*sound) + (kPlaces - 1) * buffer);
+namespace {
+
+// The least squares fit of sounds at given starts, by their products with the recording and with each other, each
+// worked out once however many arrangements ask for it. Of the recording, the fit leaves |rest|² − g·b unexplained,
+// where b holds each sound's product with the recording and g the loudness that solves G g = b, G holding the sounds'
+// products with each other where they overlap: only g·b tells one arrangement from another.
+class Arrangements {
+ public:
+  Arrangements(const Samples& rest, const std::vector<const Samples*>& sounds) : rest(rest), sounds(sounds) {}
+
+  // How much of the recording the sounds explain at those starts; NaN where their loudness cannot be told apart.
+  double Explained(const std::vector<std::ptrdiff_t>& starts) {
+    const std::size_t count = sounds.size();
+    std::vector<std::vector<double>> system(count, std::vector<double>(count + 1));
+    for (std::size_t i = 0; i < count; ++i) {
+      for (std::size_t j = 0; j < count; ++j) system[i][j] = i <= j ? Overlapping(i, j, starts) : system[j][i];
+      system[i][count] = Heard(i, starts[i]);
+    }
+    const std::vector<double> gains = Solve(system);
+    double explained = 0;
+    for (std::size_t i = 0; i < count; ++i) explained += gains[i] * system[i][count];
+    return explained;
   }
+
+ private:
+  double Heard(std::size_t i, std::ptrdiff_t start) {
+    const auto [found, isNew] = heard.try_emplace({i, start});
+    if (isNew) found->second = WithRecording(rest, *sounds[i], start);
+    return found->second;
+  }
+
+  double Overlapping(std::size_t i, std::size_t j, const std::vector<std::ptrdiff_t>& starts) {
+    const auto [found, isNew] = overlaps.try_emplace({i, j, starts[i], starts[j]});
+    if (isNew) found->second = Overlap(*sounds[i], starts[i], *sounds[j], starts[j], std::ssize(rest));
+    return found->second;
+  }
+
+  const Samples& rest;
+  const std::vector<const Samples*>& sounds;
+  std::map<std::pair<std::size_t, std::ptrdiff_t>, double> heard;
+  std::map<std::tuple<std::size_t, std::size_t, std::ptrdiff_t, std::ptrdiff_t>, double> overlaps;
+};
+
+}  // namespace
+
+std::vector<Match> FitBurst(Samples& rest, const std::vector<const Samples*>& sounds, std::ptrdiff_t begin,
+                            std::ptrdiff_t buffer, int places) {
   begin = std::clamp<std::ptrdiff_t>(begin, 0, std::ssize(rest));
-  end = std::min(end, std::ssize(rest));
   std::vector<Match> best(sounds.size());
-  double leastLeft = std::numeric_limits<double>::infinity();
   // Which of them came first the recording does not tell, and their files may begin with silences of their own. Nor
   // does the mix begin where any of them does: near-silent samples of a few add up to more than silence.
   constexpr std::ptrdiff_t kSlack = 4;
@@ -170,24 +224,35 @@ std::vector<Match> FitBurst(Samples& rest, const std::vector<const Samples*>& so
   }
   std::ranges::sort(firsts);
   firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+  std::size_t arrangements = 1;
+  for (std::size_t i = 0; i < sounds.size(); ++i) arrangements *= places;
+  Arrangements fits(rest, sounds);
+  double mostExplained = -std::numeric_limits<double>::infinity();
+  std::vector<std::ptrdiff_t> starts(sounds.size());
   for (const std::ptrdiff_t start : firsts) {
-    for (int arrangement = 0; arrangement < arrangements; ++arrangement) {
-      std::vector<Match> matches;
-      for (int i = 0, places = arrangement; i < std::ssize(sounds); ++i, places /= kPlaces) {
-        matches.push_back({.start = start + places % kPlaces * buffer, .gain = 0});
+    for (std::size_t arrangement = 0; arrangement < arrangements; ++arrangement) {
+      // The earliest of them is where the sound begins: some sound is at the first place.
+      bool isAnyFirst = false;
+      bool isHeard = true;
+      for (std::size_t i = 0, place = arrangement; i < sounds.size(); ++i, place /= places) {
+        starts[i] = start + std::ptrdiff_t(place % places) * buffer;
+        isAnyFirst |= place % places == 0;
+        isHeard &= starts[i] < std::ssize(rest);
       }
-      FitTogether(rest, sounds, matches);
-      const double left = Dot(rest.data() + begin, rest.data() + begin, end - begin);
-      for (std::size_t i = 0; i < sounds.size(); ++i) Add(rest, *sounds[i], matches[i].start, matches[i].gain);
-      if (left < leastLeft) {
-        leastLeft = left;
-        best = matches;
+      if (!isAnyFirst || !isHeard) continue;
+      if (const double explained = fits.Explained(starts); explained > mostExplained) {
+        mostExplained = explained;
+        for (std::size_t i = 0; i < sounds.size(); ++i) best[i] = {.start = starts[i], .gain = 0};
       }
     }
   }
-  for (Match& match : best) match.gain = 0;
   FitTogether(rest, sounds, best);
   return best;
+}
+
+std::vector<Match> FitStretch(Samples& rest, const std::vector<const Samples*>& sounds, const Stretch& stretch,
+                              std::ptrdiff_t buffer) {
+  return FitBurst(rest, sounds, stretch.begin, buffer, int((stretch.end - stretch.begin) / buffer) + 1);
 }
 
 bool IsWhole(const Samples& rest, const Samples& sound, const Match& match) {

@@ -40,12 +40,17 @@ Match TakeOut(Samples& recording, const Samples& sound, std::ptrdiff_t earliest,
 // common, pull at each other's fit when they are fitted one by one.
 void FitTogether(Samples& rest, const std::vector<const Samples*>& sounds, std::vector<Match>& matches);
 
-// The sounds of a burst, asked for at one moment, as the mixer starts them: the earliest where the stretch of sound
-// from `begin` shows it, each of the others there or a `buffer` or two later, when the mixer began a buffer among
-// them. Of those places, the one where the files, mixed at the loudness that fits them best, leave least of the
-// recording unexplained. Takes the sounds out of `rest`.
+// The sounds of a burst, asked for one after another, as the mixer starts them: the earliest where the stretch of
+// sound from `begin` shows it, each of the others there or up to `places` - 1 buffers of the mixer later, when the
+// mixer began buffers among them. Of those places, the one where the files, mixed at the loudness that fits them best,
+// leave least of the recording unexplained. Takes the sounds out of `rest`.
 std::vector<Match> FitBurst(Samples& rest, const std::vector<const Samples*>& sounds, std::ptrdiff_t begin,
-                            std::ptrdiff_t buffer);
+                            std::ptrdiff_t buffer, int places = 3);
+
+// The sounds of one stretch of sound, asked for one after another: a burst whose later sounds may come at any buffer
+// that the stretch holds, as when the thread that asks for them waits for a core between them.
+std::vector<Match> FitStretch(Samples& rest, const std::vector<const Samples*>& sounds, const Stretch& stretch,
+                              std::ptrdiff_t buffer);
 
 // Whether the sound came whole, at its own loudness, once every sound around it is taken out: in every 10 ms of it
 // that is within 20 dB of its loudest, what is left of the recording is far quieter than the sound.
