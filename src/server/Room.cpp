@@ -163,7 +163,8 @@ void Room::Tell(Link& link) {
 // handshake to end), then a kept-alive one, which is told that it closes after its next answer, then the slowest
 // request still arriving that began more than a moment ago. A request that has just begun, or has arrived whole, gives
 // way only when its sender holds more places than the newcomer's: a kept-alive connection then answers a whole one,
-// saying that it closes, and one that is new is closed with its request. Each is taken from an order that the loop
+// saying that it closes, and one that is new is closed with its request. Last, for a TLS newcomer, the oldest
+// handshake. Each is taken from an order that the loop
 // keeps as the connections go from step to step, and only the one chosen is looked at on its socket.
 Link* Room::Victim(const Link& newcomer, Clock::time_point now) {
   const auto first = [&](int order) -> Link* {
@@ -213,6 +214,9 @@ Link* Room::Victim(const Link& newcomer, Clock::time_point now) {
     if (chosen->keptAlive) Tell(*chosen);
     return chosen;
   }
+  // A TLS newcomer cannot be refused in words: where nothing else gives way, the handshake that has taken longest does,
+  // however short a time it has had.
+  if (newcomer.step == Step::Handshake) return first(kHandshaking);
   return nullptr;
 }
 
