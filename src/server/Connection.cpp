@@ -25,6 +25,10 @@ using boost::system::error_code;
 
 // After the last answer, what the client still sends is read and dropped for this long at the most.
 constexpr std::chrono::seconds kLinger{1};
+// A newcomer that finds no room looks again this often, for as long as a request that has just begun is left alone,
+// before it is refused.
+constexpr std::chrono::milliseconds kLookAgain{10};
+constexpr auto kLooksForRoom = static_cast<int>(kSettle / kLookAgain) + 1;
 
 bool HasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
@@ -198,7 +202,16 @@ class Connection {
     const auto now = Clock::now();
     link->Enter(kTls ? Step::Handshake : Step::Waiting, now);
     if (shared.stopping) co_return;
-    switch (shared.room.Admit(*link, now)) {
+    Room::Verdict verdict = shared.room.Admit(*link, now);
+    // The loop may not have heard yet of clients that have gone: it looks again a few times while it does.
+    for (int look = 1; verdict == Room::Verdict::Full && look < kLooksForRoom; ++look) {
+      asio::steady_timer moment(Socket().get_executor(), kLookAgain);
+      error_code ignored;
+      co_await moment.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
+      if (shared.stopping) co_return;
+      verdict = shared.room.Admit(*link, Clock::now());
+    }
+    switch (verdict) {
       case Room::Verdict::Admitted: break;
       case Room::Verdict::OverShare: co_return;
       case Room::Verdict::Full:

@@ -27,6 +27,8 @@ struct Handshakes::Pending {
   const std::string sender;
   const int socket;
   Done done;
+  // Held by the thread that takes the handshake a step further: the next step may be another thread's.
+  std::mutex turn;
   // The pool's while the handshake is under way; then the loop's, until it hands it on.
   SSL* tls = nullptr;
   bool watched = false;
@@ -110,7 +112,15 @@ void Handshakes::Run() {
       const int count = epoll_wait(poller, events.data(), static_cast<int>(events.size()), -1);
       for (int i = 0; i < count; ++i) {
         if (events[i].data.ptr) {
-          Step(*static_cast<Pending*>(events[i].data.ptr));
+          std::shared_ptr<Pending> pending;
+          {
+            const std::lock_guard lock(mutex);
+            const auto found = underWay.find(static_cast<Pending*>(events[i].data.ptr));
+            if (found == underWay.end()) continue;
+            pending = found->second;
+          }
+          const std::lock_guard turn(pending->turn);
+          Step(*pending);
           continue;
         }
         std::vector<std::shared_ptr<Pending>> taken;
@@ -124,6 +134,7 @@ void Handshakes::Run() {
           taken.swap(arriving);
         }
         for (const auto& pending : taken) {
+          const std::lock_guard turn(pending->turn);
           pending->tls = SSL_new(context);
           if (!pending->tls || SSL_set_fd(pending->tls, pending->socket) != 1) {
             Ended(*pending, nullptr);
@@ -158,12 +169,12 @@ void Handshakes::Step(Pending& pending) {
   // Once: the thread that hears it next is the only one that touches it, and this one lets it go now.
   epoll_event watch{.events = (wanted == SSL_ERROR_WANT_READ ? EPOLLIN : EPOLLOUT) | EPOLLRDHUP | EPOLLONESHOT,
                     .data = {.ptr = &pending}};
-  const bool watching = epoll_ctl(poller, pending.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, pending.socket, &watch) == 0;
-  if (!watching) {
-    Ended(pending, nullptr);
-    return;
-  }
+  const int change = pending.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
   pending.watched = true;
+  if (epoll_ctl(poller, change, pending.socket, &watch) != 0) {
+    pending.watched = change == EPOLL_CTL_MOD;
+    Ended(pending, nullptr);
+  }
 }
 
 void Handshakes::Ended(Pending& pending, SSL* tls) {
