@@ -98,9 +98,10 @@ struct Link {
   Step step = Step::Waiting;
   Clock::time_point since;
   Clock::time_point deadline = Clock::time_point::max();
-  // It has been answered before, and was kept alive.
+  // An answer of it has kept it alive, or is about to: it is never closed at the cap before another answer says so.
   bool keptAlive = false;
-  // It has been chosen to make room while its request was with the workers: its answer is its last, and says so.
+  // It has been chosen to make room while it was kept alive: the next answer that it is given is its last, and says
+  // so.
   bool lastAnswer = false;
   // It holds a place in the room, and is not yet shut.
   bool placed = false;
