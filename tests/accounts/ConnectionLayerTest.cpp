@@ -486,5 +486,21 @@ TEST_F(ConnectionLayerTest, NothingSentAfterTheHandshakeIsLost) {
   }
 }
 
+// One sender has 8 handshakes under way at once; its next waits until one of them ends, and another sender's does not
+// wait at all.
+TEST_F(ConnectionLayerTest, OneSenderHasEightHandshakesUnderWayAtOnce) {
+  Serve(Tls());
+  std::vector<int> silent;
+  for (int i = 0; i < 8; ++i) silent.push_back(Connect("127.0.0.2"));
+  std::this_thread::sleep_for(200ms);
+  auto ninth = std::async(std::launch::async, [&] { return TlsClient("127.0.0.2", port).Open(); });
+  EXPECT_TRUE(TlsClient("127.0.0.3", port).Open()) << "another sender's";
+  EXPECT_EQ(ninth.wait_for(300ms), std::future_status::timeout) << "the ninth waits its turn";
+  close(silent.back());
+  silent.pop_back();
+  EXPECT_TRUE(ninth.get()) << "and has it once one has ended";
+  for (const int socket : silent) close(socket);
+}
+
 }  // namespace
 }  // namespace tez
