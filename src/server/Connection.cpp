@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/buffer_body.hpp>
@@ -24,6 +25,10 @@ using boost::system::error_code;
 
 // After the last answer, what the client still sends is read and dropped for this long at the most.
 constexpr std::chrono::seconds kLinger{1};
+// A newcomer that finds no room looks again this often, for as long as a request that has just begun is left alone,
+// before it is refused.
+constexpr std::chrono::milliseconds kLookAgain{10};
+constexpr auto kLooksForRoom = static_cast<int>(kSettle / kLookAgain) + 1;
 
 bool HasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
@@ -111,6 +116,42 @@ std::string WhyMalformed(const error_code& failure, const HttpLimits& limits) {
 
 using Parser = beast::http::request_parser<beast::http::buffer_body>;
 
+// A header's value continued on the next line, which the parser would join to it: a proxy in front may read the
+// framing otherwise.
+bool Folded(std::string_view head) {
+  return head.find("\n ") != std::string_view::npos || head.find("\n\t") != std::string_view::npos;
+}
+
+// A TLS connection: the socket alone until its handshake, which is made away from the loop, is over; then the TLS
+// stream over it, from the state that the handshake left.
+class TlsStream {
+ public:
+  using executor_type = tcp::socket::executor_type;
+
+  explicit TlsStream(tcp::socket socket) : socket(std::move(socket)) {}
+  // Only before the handshake.
+  TlsStream(TlsStream&& other) noexcept : socket(std::move(other.socket)) {}
+
+  tcp::socket& next_layer() { return socket; }
+  executor_type get_executor() { return socket.get_executor(); }
+
+  // The stream takes the handshake's state, and reads on from the first byte that the handshake left unread.
+  void Adopt(SSL* handshaken) { over.emplace(socket, handshaken); }
+
+  template <class Buffers, class Token>
+  auto async_read_some(const Buffers& buffers, Token&& token) {
+    return over->async_read_some(buffers, std::forward<Token>(token));
+  }
+  template <class Buffers, class Token>
+  auto async_write_some(const Buffers& buffers, Token&& token) {
+    return over->async_write_some(buffers, std::forward<Token>(token));
+  }
+
+ private:
+  tcp::socket socket;
+  std::optional<ssl::stream<tcp::socket&>> over;
+};
+
 // Writes to each page of the space that a read is to fill. A page that the kernel itself writes first, as it copies
 // what has come, is given under the process's memory map, which the workers' password hashes hold much of the time;
 // one that the loop writes first needs only its own mapping, so the loop never waits on the hashes.
@@ -161,7 +202,16 @@ class Connection {
     const auto now = Clock::now();
     link->Enter(kTls ? Step::Handshake : Step::Waiting, now);
     if (shared.stopping) co_return;
-    switch (shared.room.Admit(*link, now)) {
+    Room::Verdict verdict = shared.room.Admit(*link, now);
+    // The loop may not have heard yet of clients that have gone: it looks again a few times while it does.
+    for (int look = 1; verdict == Room::Verdict::Full && look < kLooksForRoom; ++look) {
+      asio::steady_timer moment(Socket().get_executor(), kLookAgain);
+      error_code ignored;
+      co_await moment.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
+      if (shared.stopping) co_return;
+      verdict = shared.room.Admit(*link, Clock::now());
+    }
+    switch (verdict) {
       case Room::Verdict::Admitted: break;
       case Room::Verdict::OverShare: co_return;
       case Room::Verdict::Full:
@@ -180,15 +230,15 @@ class Connection {
       } else if (!co_await Work(reply)) {
         co_return;
       }
-      // At the cap, a kept-alive connection may have to make room before its next request: it says so now.
-      const bool closes =
-          arrival.closes || link->lastAnswer || shared.stopping || shared.room.Open() >= limits.connections;
+      // A connection kept alive is closed only between requests, and only after its answer has said so: at the cap,
+      // or where the room could not tell it in time, it says so now.
+      const bool closes = arrival.closes || link->lastAnswer || shared.stopping || !shared.room.MayKeepAlive(*link);
+      if (!closes) shared.room.KeepAlive(*link);
       if (!co_await Write(std::move(reply), closes)) co_return;
       if (closes) {
         co_await Linger();
         co_return;
       }
-      link->keptAlive = true;
     }
   }
 
@@ -217,12 +267,37 @@ class Connection {
     return reply;
   }
 
-  // The handshake has a deadline of its own, and brings no request.
+  // The handshake has a deadline of its own, and brings no request. It is made away from the loop, which waits for it
+  // as for a worker; when the connection is shut meanwhile, the handshake ends and lets go of the socket first.
   asio::awaitable<bool> Handshake() {
     Enter(Step::Handshake, Clock::now() + std::min<Clock::duration>(kHandshakeTimeout, limits.requestTimeout));
-    error_code failed;
-    co_await stream.async_handshake(ssl::stream_base::server, asio::redirect_error(asio::use_awaitable, failed));
-    co_return !failed && !link->shut;
+    struct Outcome {
+      SSL* tls = nullptr;
+      bool over = false;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    const std::uint64_t ticket = shared.handshakes->Begin(link->sender, Socket().native_handle(),
+                                                          [outcome, weak = std::weak_ptr<Link>(link)](SSL* tls) {
+                                                            outcome->tls = tls;
+                                                            outcome->over = true;
+                                                            if (const auto waiting = weak.lock()) {
+                                                              waiting->wake.cancel();
+                                                            } else if (tls) {
+                                                              SSL_free(tls);
+                                                            }
+                                                          });
+    for (bool abandoned = false; !outcome->over;) {
+      if (link->shut && !abandoned) {
+        abandoned = true;
+        shared.handshakes->Abandon(ticket);
+        continue;
+      }
+      error_code ignored;
+      co_await link->wake.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
+    }
+    if (!outcome->tls) co_return false;
+    stream.Adopt(outcome->tls);
+    co_return !link->shut;
   }
 
   // Reads more of the request. False when the connection has ended.
@@ -234,18 +309,13 @@ class Connection {
     const std::size_t got = co_await stream.async_read_some(space, asio::redirect_error(asio::use_awaitable, failed));
     buffer.commit(got);
     if (got > 0) {
-      link->arrived += got;
+      link->Add(got);
       if (link->step == Step::Waiting) BeginArriving();
     }
     co_return !failed && !link->shut;
   }
 
-  void BeginArriving() {
-    const auto now = Clock::now();
-    link->step = Step::Head;
-    link->arrivingSince = link->pacedAt = now;
-    link->pacedBytes = 0;
-  }
+  void BeginArriving() { link->BeginArriving(Clock::now()); }
 
   // Waiting for a request, then its head, then its body: the request must come whole by the deadline, at the least
   // pace, and the client may not shut its side before it has.
@@ -279,7 +349,12 @@ class Connection {
     while (!parser.is_header_done()) {
       error_code failed;
       if (buffer.size() > 0) {
-        buffer.consume(parser.put(buffer.data(), failed));
+        const std::size_t used = parser.put(buffer.data(), failed);
+        if (!failed && Folded(std::string_view(static_cast<const char*>(buffer.data().data()), used))) {
+          co_return Arrival{Arrival::Kind::Refused,
+                            shared.handlers.refuse(request, 400, "a header must not go on over the next line"), true};
+        }
+        buffer.consume(used);
         if (!failed) break;
         if (failed != beast::http::error::need_more) {
           co_return Arrival{Arrival::Kind::Refused, shared.handlers.refuse(request, 400, WhyMalformed(failed, limits)),
@@ -342,9 +417,10 @@ class Connection {
                !(request.method == "GET" || (request.method == "POST" && announced))) {
       refuse(400, "send a POST with a Content-Length and an uncompressed body", !fields.chunked());
     } else if (head.length > limits.bodyBytes) {
+      // At once, on the head: the connection closes after it, and the body is not waited for.
       refuse(413,
              fmt::format("the request is too large: send at most {} KiB, as application/json", limits.bodyBytes >> 10),
-             true);
+             false);
     } else if (type.starts_with("multipart/form-data")) {
       // The reset page's form is sent urlencoded, as a browser sends a form that names no other encoding.
       refuse(400, "send the form as application/x-www-form-urlencoded", true);
@@ -517,8 +593,8 @@ asio::awaitable<void> Converse(Shared& shared, tcp::socket socket) {
   co_await connection.Run();
 }
 
-asio::awaitable<void> Converse(Shared& shared, ssl::stream<tcp::socket> stream) {
-  Connection<ssl::stream<tcp::socket>> connection(shared, std::move(stream));
+asio::awaitable<void> ConverseOverTls(Shared& shared, tcp::socket socket) {
+  Connection<TlsStream> connection(shared, TlsStream(std::move(socket)));
   co_await connection.Run();
 }
 

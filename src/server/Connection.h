@@ -2,10 +2,10 @@
 
 #include <array>
 #include <boost/asio/awaitable.hpp>
-#include <boost/asio/ssl/stream.hpp>
 
 #include "server/BodyBudget.h"
 #include "server/Buffers.h"
+#include "server/Handshakes.h"
 #include "server/Link.h"
 #include "server/Room.h"
 #include "server/Workers.h"
@@ -20,6 +20,8 @@ struct Shared {
   BodyBudget& budget;
   Buffers& buffers;
   Workers& workers;
+  // Over TLS only.
+  Handshakes* handshakes = nullptr;
   // The server is stopping: no request is waited for any more, and every answer says that the connection closes.
   bool stopping = false;
   // Connections whose coroutine has yet to end, and requests answered since memory was last given back.
@@ -31,7 +33,8 @@ struct Shared {
 
 // One connection, from its arrival at the cap to its close, as one coroutine.
 boost::asio::awaitable<void> Converse(Shared& shared, tcp::socket socket);
-boost::asio::awaitable<void> Converse(Shared& shared, boost::asio::ssl::stream<tcp::socket> stream);
+// Over TLS, from the handshake on.
+boost::asio::awaitable<void> ConverseOverTls(Shared& shared, tcp::socket socket);
 
 // Writes a refusal straight onto a socket, for a newcomer that is given no place.
 void RefuseAtOnce(tcp::socket& socket, const HttpReply& reply);

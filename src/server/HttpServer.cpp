@@ -8,19 +8,21 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
-#include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "server/BodyBudget.h"
 #include "server/Connection.h"
+#include "server/Handshakes.h"
 #include "server/Room.h"
 #include "server/Tls.h"
 #include "server/Workers.h"
@@ -39,6 +41,24 @@ constexpr std::chrono::seconds kTrimEvery{1};
 constexpr unsigned kRoomBeyondCap = 64;
 // Connections taken from the kernel's queue at once, beside the one that woke the acceptor.
 constexpr unsigned kAcceptAtOnce = 256;
+// One sender's TLS handshakes under way at once; its others wait for one of them to end.
+constexpr unsigned kHandshakesPerSender = 8;
+
+// The threads that make the TLS handshakes: a few, beside the workers.
+unsigned HandshakeThreads() { return std::clamp(std::thread::hardware_concurrency() / 4, 1U, 4U); }
+
+// How a coroutine of the loop's own that runs for as long as the server does ends: if it fails, the failure leaves
+// the loop, and the server ends with it, saying why, rather than going on without accepting or without deadlines.
+auto EndsTheServerIfItFails(std::string what) {
+  return [what = std::move(what)](const std::exception_ptr& failure) {
+    if (!failure) return;
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& reason) {
+      throw std::runtime_error(fmt::format("{} failed: {}", what, reason.what()));
+    }
+  };
+}
 
 // SO_REUSEADDR alone, so that a second server on the port fails instead of sharing it.
 int Listen(const std::string& host, int port) {
@@ -112,18 +132,24 @@ class HttpServer::Loop {
     if (!files.certificate.empty()) tls.emplace(TlsContext(files.certificate, files.key));
     workers = std::make_unique<Workers>(std::max(1U, limits.workers));
     shared.emplace(Shared{this->limits, this->handlers, room, budget, buffers, *workers});
+    if (tls) {
+      handshakes = std::make_unique<Handshakes>(tls->native_handle(), io.get_executor(), HandshakeThreads(),
+                                                kHandshakesPerSender);
+      shared->handshakes = handshakes.get();
+    }
   }
 
   ~Loop() {
-    // Before the loop's connections go: a worker that ends a request tells the loop.
+    // Before the loop's connections go: a worker or a handshake that ends tells the loop.
     workers->Finish();
+    if (handshakes) handshakes->Finish();
   }
 
   int port = 0;
 
   void Serve() {
-    asio::co_spawn(io, Accept(), asio::detached);
-    asio::co_spawn(io, Sweep(), asio::detached);
+    asio::co_spawn(io, Accept(), EndsTheServerIfItFails("accepting connections"));
+    asio::co_spawn(io, Sweep(), EndsTheServerIfItFails("the sweep of deadlines"));
     signals.async_wait([this](const error_code& failed, int) {
       if (!failed) BeginStopping();
     });
@@ -157,7 +183,7 @@ class HttpServer::Loop {
   // The connection's coroutine, from its place at the cap to its close.
   void Begin(tcp::socket socket) {
     if (tls) {
-      asio::co_spawn(io, Converse(*shared, asio::ssl::stream<tcp::socket>(std::move(socket), *tls)), asio::detached);
+      asio::co_spawn(io, ConverseOverTls(*shared, std::move(socket)), asio::detached);
     } else {
       asio::co_spawn(io, Converse(*shared, std::move(socket)), asio::detached);
     }
@@ -242,6 +268,7 @@ class HttpServer::Loop {
   Buffers buffers;
   std::optional<asio::ssl::context> tls;
   std::unique_ptr<Workers> workers;
+  std::unique_ptr<Handshakes> handshakes;
   // Everything below belongs to the loop's thread; the connections' coroutines go with it.
   std::optional<Shared> shared;
   asio::io_context io{1};

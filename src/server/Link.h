@@ -14,6 +14,8 @@
 // step, and which the cap, the bodies' budget and the sweep of deadlines look at. It lives on the loop's thread alone.
 namespace tez::http {
 
+class Room;
+
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
@@ -80,10 +82,12 @@ struct Link {
     wake.cancel();
   }
 
-  void Enter(Step next, Clock::time_point now) {
-    step = next;
-    since = now;
-  }
+  // Each of these changes where the room files the connection, and tells it.
+  void Enter(Step next, Clock::time_point now);
+  // The first bytes of a request have come, or are known to be waiting.
+  void BeginArriving(Clock::time_point now);
+  // More bytes of the request under way have come.
+  void Add(std::uint64_t bytes);
 
   tcp::socket& socket;
   // Rung when the worker is done, or when the connection is shut.
@@ -94,13 +98,18 @@ struct Link {
   Step step = Step::Waiting;
   Clock::time_point since;
   Clock::time_point deadline = Clock::time_point::max();
-  // It has been answered before, and was kept alive.
+  // An answer of it has kept it alive, or is about to: it is never closed at the cap before another answer says so.
   bool keptAlive = false;
-  // It has been chosen to make room while its request was with the workers: its answer is its last, and says so.
+  // It has been chosen to make room while it was kept alive: the next answer that it is given is its last, and says
+  // so.
   bool lastAnswer = false;
   // It holds a place in the room, and is not yet shut.
   bool placed = false;
   bool shut = false;
+  // The room that it holds a place in, and where the room keeps it: which of its orders, under which key.
+  Room* room = nullptr;
+  int filedIn = -1;
+  Clock::time_point filedAt;
 
   // The bytes of the request under way that have come, and its pace: since when, and what had come at the last look.
   std::uint64_t arrived = 0;

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
 #include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -85,6 +88,70 @@ class ConnectionLayerTest : public RawClientsTest {
       ++lines;
     }
     return lines;
+  }
+
+  // A TLS client made through memory, so that the test says when its bytes go: all that it has to send is sent
+  // together, or a byte at a time with `pause` between, and its request goes with its last handshake message. What
+  // it heard, in plain text, until the whole answer has come or nothing has for 10 s.
+  std::string HandshakeAndAskAtOnce(const std::string& request, std::chrono::milliseconds pause) const {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    BIO* in = BIO_new(BIO_s_mem());
+    BIO* out = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), in, out);
+    SSL_set_connect_state(tls.get());
+    const int socket = Connect();
+    const auto flush = [&] {
+      char* pending = nullptr;
+      const long size = BIO_get_mem_data(out, &pending);
+      if (pause.count() == 0) {
+        Send(socket, std::string_view(pending, static_cast<std::size_t>(size)));
+      } else {
+        for (long i = 0; i < size; ++i) {
+          Send(socket, std::string_view(pending + i, 1));
+          std::this_thread::sleep_for(pause);
+        }
+      }
+      BIO_reset(out);
+    };
+    const auto hear = [&] {
+      pollfd watched{.fd = socket, .events = POLLIN};
+      char piece[16 << 10];
+      const ssize_t got = poll(&watched, 1, 10'000) == 1 ? recv(socket, piece, sizeof piece, 0) : 0;
+      if (got > 0) BIO_write(in, piece, static_cast<int>(got));
+      return got > 0;
+    };
+    std::string heard;
+    bool asked = false;
+    for (bool open = true; open;) {
+      if (!asked && SSL_do_handshake(tls.get()) == 1) {
+        SSL_write(tls.get(), request.data(), static_cast<int>(request.size()));
+        asked = true;
+      }
+      flush();
+      if (asked) {
+        char piece[16 << 10];
+        for (int got; (got = SSL_read(tls.get(), piece, sizeof piece)) > 0;) heard.append(piece, got);
+        ERR_clear_error();
+        const std::size_t end = heard.find("\r\n\r\n");
+        const std::size_t length = heard.find("Content-Length: ");
+        if (end != std::string::npos && length < end && heard.size() >= end + 4 + std::stoul(heard.substr(length + 16)))
+          break;
+      }
+      open = hear();
+    }
+    close(socket);
+    return heard;
+  }
+
+  // Each from its address, one after the other, each asking something cheap and answered.
+  void NewcomersAreAnswered(const std::vector<std::string>& from) const {
+    for (const std::string& address : from) {
+      const int newcomer = Connect(address.c_str());
+      Send(newcomer, cheap);
+      EXPECT_THAT(ReadReply(newcomer), testing::StartsWith("HTTP/1.1 200")) << "room was made for " << address;
+      close(newcomer);
+    }
   }
 
   const std::string cheap = Request("config/read", "{}");
@@ -272,6 +339,9 @@ TEST_F(ConnectionLayerTest, HeadsThatTwoParsersWouldReadApartGetOneAnswer) {
       {head("Content-Length: 2\r\nTransfer-Encoding\r: chunked\r\n"), true},
       {head("Content-Length:\t2\t\r\n"), false},
       {head("Content-Length: 2 \r\n"), false},
+      // A value folded onto the next line, which a proxy may read as a line of its own.
+      {head("Content-Length: 2\r\nX-Folded: a\r\n Transfer-Encoding: chunked\r\n"), true},
+      {head("X-Folded: a\r\n\tb\r\nContent-Length: 2\r\n"), true},
   };
   for (const auto& [request, refused] : cases) {
     SCOPED_TRACE(request);
@@ -332,12 +402,7 @@ TEST_F(ConnectionLayerTest, AKeptAliveConnectionIsClosedAtTheCapOnlyAfterSayingS
     EXPECT_THAT(first.back(), testing::StartsWith("HTTP/1.1 200"));
   }
   std::this_thread::sleep_for(300ms);
-  for (const std::string& from : Addresses(30, 8, 1)) {
-    const int newcomer = Connect(from.c_str());
-    Send(newcomer, cheap);
-    EXPECT_THAT(ReadReply(newcomer), testing::StartsWith("HTTP/1.1 200")) << "room was made for " << from;
-    close(newcomer);
-  }
+  NewcomersAreAnswered(Addresses(30, 8, 1));
   for (std::size_t i = 0; i < kept.size(); ++i) {
     SCOPED_TRACE(i);
     Send(kept[i], cheap);
@@ -347,6 +412,94 @@ TEST_F(ConnectionLayerTest, AKeptAliveConnectionIsClosedAtTheCapOnlyAfterSayingS
     }
     close(kept[i]);
   }
+}
+
+// Connections that had answers kept alive before the cap was reached, and wait for their next request or have just
+// sent it: newcomers at the cap close none of them without a word, and each is answered once more.
+TEST_F(ConnectionLayerTest, AConnectionKeptAliveBelowTheCapIsToldBeforeItIsClosedAtIt) {
+  Serve({"--max-connections", "8"});
+  std::vector<int> kept;
+  for (const std::string& from : Addresses(10, 4, 1)) {
+    kept.push_back(Connect(from.c_str()));
+    Send(kept.back(), cheap);
+    EXPECT_THAT(ReadReply(kept.back()), testing::Not(testing::HasSubstr("Connection: close")))
+        << "kept alive below the cap";
+  }
+  std::vector<int> idle;
+  for (const std::string& from : Addresses(20, 4, 1)) idle.push_back(Connect(from.c_str()));
+  std::this_thread::sleep_for(100ms);
+  // Two of them send their next request just as the newcomers come.
+  Send(kept[0], cheap);
+  Send(kept[1], cheap);
+  NewcomersAreAnswered(Addresses(30, 6, 1));
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (i >= 2) Send(kept[i], cheap);
+    const std::string second = ReadReply(kept[i]);
+    EXPECT_THAT(second, testing::StartsWith("HTTP/1.1 200")) << "closed without a word";
+    close(kept[i]);
+  }
+  for (const int socket : idle) close(socket);
+}
+
+// A head that announces more than a body may hold is answered at once, before any of the body comes, and the
+// connection closes after that answer.
+TEST_F(ConnectionLayerTest, ABodyTooLargeIsRefusedOnItsHead) {
+  Serve();
+  for (const std::size_t announced : {(std::size_t{1} << 20) + 1, std::size_t{2} << 20, std::size_t{48} << 20}) {
+    SCOPED_TRACE(announced);
+    const int socket = Connect();
+    Send(socket,
+         fmt::format("POST /v1/user/state HTTP/1.1\r\nHost: tezmind\r\nContent-Length: {}\r\n\r\n{{", announced));
+    const std::string heard = Heard(socket);
+    close(socket);
+    EXPECT_THAT(heard, testing::StartsWith("HTTP/1.1 413"));
+    EXPECT_THAT(heard, testing::HasSubstr("Connection: close\r\n"));
+  }
+}
+
+// The key exchange is X25519 where the client offers it, even after another, then P-256; a client that offers
+// neither has no handshake.
+TEST_F(ConnectionLayerTest, TheKeyExchangeIsX25519ThenP256WhateverTheClientOffersFirst) {
+  Serve(Tls());
+  const struct {
+    const char* offered;
+    std::string made;
+  } cases[] = {{"P-384:X25519", "x25519"}, {"X25519:P-256", "x25519"}, {"P-521:P-256", "secp256r1"}, {"P-384", ""}};
+  for (const auto& [offered, made] : cases) {
+    SCOPED_TRACE(offered);
+    TlsClient client("127.0.0.2", port, 10s, offered);
+    EXPECT_EQ(client.Open(), !made.empty());
+    EXPECT_EQ(client.Group(), made);
+  }
+}
+
+// What a client sends at once after its last handshake message, in the same write, and what a client sends a byte at
+// a time, are read whole: the handshake, made away from the loop, leaves the request for the loop.
+TEST_F(ConnectionLayerTest, NothingSentAfterTheHandshakeIsLost) {
+  Serve(Tls());
+  for (const auto pause : {0ms, 2ms}) {
+    SCOPED_TRACE(pause.count());
+    for (int i = 0; i < (pause.count() == 0 ? 20 : 2); ++i) {
+      EXPECT_EQ(BodyOf(HandshakeAndAskAtOnce(cheap, pause))["status"], 200);
+    }
+  }
+}
+
+// One sender has 8 handshakes under way at once; its next waits until one of them ends, and another sender's does not
+// wait at all.
+TEST_F(ConnectionLayerTest, OneSenderHasEightHandshakesUnderWayAtOnce) {
+  Serve(Tls());
+  std::vector<int> silent;
+  for (int i = 0; i < 8; ++i) silent.push_back(Connect("127.0.0.2"));
+  std::this_thread::sleep_for(200ms);
+  auto ninth = std::async(std::launch::async, [&] { return TlsClient("127.0.0.2", port).Open(); });
+  EXPECT_TRUE(TlsClient("127.0.0.3", port).Open()) << "another sender's";
+  EXPECT_EQ(ninth.wait_for(300ms), std::future_status::timeout) << "the ninth waits its turn";
+  close(silent.back());
+  silent.pop_back();
+  EXPECT_TRUE(ninth.get()) << "and has it once one has ended";
+  for (const int socket : silent) close(socket);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ namespace tez {
 // instead of raising SIGPIPE.
 class TlsClient {
  public:
-  // Connected and through its handshake, unless Open() says otherwise.
-  TlsClient(const char* from, int port, std::chrono::milliseconds wait = std::chrono::seconds(10))
+  // Connected and through its handshake, unless Open() says otherwise; offering the key exchanges `groups`, as
+  // OpenSSL names them, in that order, or its own.
+  TlsClient(const char* from, int port, std::chrono::milliseconds wait = std::chrono::seconds(10),
+            const char* groups = nullptr)
       : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free) {
     std::signal(SIGPIPE, SIG_IGN);
     socket = ConnectFrom(from, port);
@@ -31,6 +33,7 @@ class TlsClient {
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+    if (groups) SSL_CTX_set1_groups_list(context.get(), groups);
     tls.reset(SSL_new(context.get()));
     SSL_set_fd(tls.get(), socket);
     handshaken = SSL_connect(tls.get()) == 1;
@@ -43,6 +46,11 @@ class TlsClient {
 
   bool Open() const { return handshaken; }
   int Socket() const { return socket; }
+  // The key exchange that the handshake made.
+  std::string Group() const {
+    const char* name = handshaken ? SSL_group_to_name(tls.get(), SSL_get_negotiated_group(tls.get())) : nullptr;
+    return name ? name : "";
+  }
 
   bool Send(std::string_view text) {
     return handshaken &&

@@ -19,6 +19,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <unordered_map>
 
 #include "../ConnectFrom.h"
 #include "../TestCertificate.h"
@@ -873,6 +874,50 @@ void TlsTricklers(const std::stop_token& stop, int port, int block, int senders,
   }
 }
 
+// A TLS client's hello, made once: what clients that do no cryptography of their own send again and again.
+std::string RecordedHello() {
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+  const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+  BIO* out = BIO_new(BIO_s_mem());
+  SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), out);
+  SSL_set_connect_state(tls.get());
+  SSL_do_handshake(tls.get());
+  char* bytes = nullptr;
+  const long size = BIO_get_mem_data(out, &bytes);
+  return {bytes, static_cast<std::size_t>(size)};
+}
+
+// Connections from `senders` senders of 127.0.<block>.N, `each` from each, that send a recorded hello, reset the
+// connection as soon as the server's first answer comes, and connect again: a handshake's cost to the server for
+// each, and none to them.
+void ReplayedHellos(const std::stop_token& stop, int port, int block, int senders, int each) {
+  const std::string hello = RecordedHello();
+  Crowd crowd(port, block, senders, each);
+  crowd.Run(
+      stop,
+      [&](Crowd::Member& member) {
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        setsockopt(member.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        SendSoon(member.socket, hello);
+      },
+      [](Crowd::Member&, std::string_view) { return false; }, [](Crowd::Member&) {});
+}
+
+// Connections from `senders` senders of 127.0.<block>.N, `each` from each, that send a recorded hello a byte a
+// second, and connect again when the server closes them: newcomers at the cap, all the time.
+void SlowHellos(const std::stop_token& stop, int port, int block, int senders, int each) {
+  const std::string hello = RecordedHello();
+  std::unordered_map<int, std::size_t> sent;
+  Crowd crowd(port, block, senders, each);
+  crowd.Run(
+      stop, [&](Crowd::Member& member) { sent[member.socket] = 0; },
+      [](Crowd::Member&, std::string_view) { return false; },
+      [&](Crowd::Member& member) {
+        std::size_t& next = sent[member.socket];
+        if (next < hello.size()) SendSoon(member.socket, hello.substr(next++, 1));
+      });
+}
+
 // The mixes of attacks that once kept the owner out, or ran the server's memory past its goal, each from one machine
 // with many addresses, behind the owner's sign-ins and stores.
 void MeasureMixes(const Server& server, const std::string& program, const std::filesystem::path& scratch, Player& owner,
@@ -908,7 +953,7 @@ void MeasureMixes(const Server& server, const std::string& program, const std::f
     });
   }
 
-  if (all || onlyMix == "tls_newcomers") {
+  if (all || onlyMix.starts_with("tls_") || onlyMix == "slow_hellos") {
     const std::filesystem::path directory = scratch / "tls";
     std::filesystem::create_directories(directory);
     const Server tls(program, directory, TestCertificate(directory).Options());
@@ -918,6 +963,10 @@ void MeasureMixes(const Server& server, const std::string& program, const std::f
     MeasureMix(
         tls, player, "tls_newcomers", stretch,
         [&](const std::stop_token& stop) { TlsTricklers(stop, tls.port, 22, 40, 26); }, std::chrono::seconds(3));
+    MeasureMix(tls, player, "tls_replays", stretch,
+               [&](const std::stop_token& stop) { ReplayedHellos(stop, tls.port, 23, 32, 31); });
+    MeasureMix(tls, player, "slow_hellos", stretch,
+               [&](const std::stop_token& stop) { SlowHellos(stop, tls.port, 24, 40, 26); });
   }
 }
 
@@ -940,7 +989,8 @@ int Run(int argc, char** argv) {
       "heads and bodies, a queue of hashes, guesses from new addresses, big bodies and forms; then the player's "
       "sign-ins and stores and the server's peak memory behind mixes of them "
       "(sign-ins from 32 x 32 connections, hashing beside idle connections, paced bodies and forms, heads of 16 KB "
-      "then paced, TLS newcomers at the cap, and three together); and what it holds once they are over, with "
+      "then paced, TLS newcomers at the cap, replayed TLS hellos, hellos sent a byte a second, and three together); "
+      "and what it holds once they are over, with "
       "requests still coming and then without. It takes about three minutes.",
       "tezmind-server-bench");
   std::string program = TEZ_SERVER_PROGRAM;
