@@ -396,7 +396,7 @@ class AccountService::Operations {
     const auto known = store.FindIdentity(identity.kind, identity.name);
     RefuseIfAnothers(known, profileId);
     if (!known) {
-      if (store.HasIdentity(profileId, identity.kind)) RefuseSecondIdentity();
+      if (store.IdentityName(profileId, identity.kind)) RefuseSecondIdentity();
       identity.profileId = profileId;
       store.AddIdentity(identity);
     }

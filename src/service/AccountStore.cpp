@@ -156,11 +156,6 @@ std::optional<Identity> AccountStore::FindIdentity(IdentityKind kind, const std:
   return Identity{kind, name, row.getColumn(0).getString(), row.getColumn(1).getString()};
 }
 
-bool AccountStore::HasIdentity(const std::string& profileId, IdentityKind kind) {
-  return Query(database, "SELECT 1 FROM identities WHERE profile_id = ? AND kind = ?", profileId, int(kind))
-      .executeStep();
-}
-
 std::optional<std::string> AccountStore::IdentityName(const std::string& profileId, IdentityKind kind) {
   auto row = Query(database, "SELECT name FROM identities WHERE profile_id = ? AND kind = ?", profileId, int(kind));
   if (!row.executeStep()) return std::nullopt;

@@ -65,7 +65,6 @@ class AccountStore {
   void CountLogin(const std::string& profileId);
 
   std::optional<Identity> FindIdentity(IdentityKind kind, const std::string& name);
-  bool HasIdentity(const std::string& profileId, IdentityKind kind);
   // The name of the profile's identity of that kind, if it has one.
   std::optional<std::string> IdentityName(const std::string& profileId, IdentityKind kind);
   void AddIdentity(const Identity& identity);
