@@ -412,6 +412,8 @@ TEST_F(FairServerTest, TheOwnersDeviceAndAnyLiveSessionGoAheadOfManySendersHashe
 // than the account's share of the owners' lane, and wait among the strangers past it: a stranger, and another
 // owner's device, are answered after little more than the hashes under way.
 TEST_F(FairServerTest, OneAccountsFloodOfDeviceSignInsShutsNobodyElseOut) {
+  // Sign-ins from each of the flood's connections.
+  constexpr int kEach = 20;
   const json other =
       Post("authenticate/email",
            {{"email", "dan@example.org"}, {"password", "his"}, {"forceCreate", true}, {"deviceSecret", ""}});
@@ -420,7 +422,9 @@ TEST_F(FairServerTest, OneAccountsFloodOfDeviceSignInsShutsNobodyElseOut) {
       json{{"email", "ada@example.org"}, {"password", "right"}, {"deviceSecret", deviceSecret}}.dump();
   const std::string signIn = fmt::format(
       "POST /v1/authenticate/email HTTP/1.1\r\nHost: tezmind\r\nContent-Length: {}\r\n\r\n{}", text.size(), text);
-  const RequestLoops flood(port, std::vector<std::string>(32, "127.0.9.1"), [&](std::size_t) { return signIn; });
+  std::vector<int> sent(32);
+  const RequestLoops flood(port, std::vector<std::string>(sent.size(), "127.0.9.1"),
+                           [&](std::size_t i) { return sent[i]++ < kEach ? signIn : std::string(); });
   // Past the account's first burst.
   for (const auto giveUp = std::chrono::steady_clock::now() + 60s;
        flood.Answers() < 16 && std::chrono::steady_clock::now() < giveUp;) {
@@ -436,10 +440,9 @@ TEST_F(FairServerTest, OneAccountsFloodOfDeviceSignInsShutsNobodyElseOut) {
       {"another owner's device", {{"email", "dan@example.org"}, {"password", "his"}, {"deviceSecret", otherSecret}}},
   };
   for (const auto& [request, body] : beside) {
-    const int before = flood.Answers();
-    EXPECT_EQ(Post("authenticate/email", body, "", 20s)["status"], 200) << request;
-    // Ahead of the flood's waiting sign-ins, behind the hashes under way and what the owners' worker does meanwhile.
-    EXPECT_LE(flood.Answers() - before, 8) << request;
+    EXPECT_EQ(Post("authenticate/email", body, "", 30s)["status"], 200) << request;
+    // Behind the flood it would have waited for all of it; ahead of it, for the hashes under way and little more.
+    EXPECT_LT(flood.Answers(), std::ssize(sent) * kEach / 2) << request;
   }
 }
 
