@@ -500,7 +500,7 @@ class Connection {
   asio::awaitable<bool> Work(HttpReply& reply) {
     Enter(Step::Working, Clock::time_point::max());
     const std::shared_ptr<Job> job = link->job;
-    const Lane lane = shared.handlers.lane ? shared.handlers.lane(job->request) : Lane::Stranger;
+    const Placement lane = shared.handlers.lane ? shared.handlers.lane(job->request) : Lane::Stranger;
     auto finished = std::make_shared<std::atomic<bool>>(false);
     const auto executor = Socket().get_executor();
     shared.workers.Post(job->request.sender, lane,

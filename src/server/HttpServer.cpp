@@ -250,15 +250,14 @@ class HttpServer::Loop {
   // while requests end, so that a steady trickle after a burst does not keep it.
   void GiveBackMemory(Clock::time_point now) {
     if (auto unwanted = budget.LetGo(now); !unwanted.empty()) {
-      workers->Post("", Lane::Stranger, [unwanted = std::make_shared<std::vector<std::string>>(std::move(unwanted))] {
-        unwanted->clear();
-      });
+      workers->PostOwn(
+          [unwanted = std::make_shared<std::vector<std::string>>(std::move(unwanted))] { unwanted->clear(); });
     }
     buffers.LetGo(now);
     if (shared->answered == 0 || now - lastTrim < kTrimEvery) return;
     shared->answered = 0;
     lastTrim = now;
-    workers->Post("", Lane::Stranger, [] { malloc_trim(0); });
+    workers->PostOwn([] { malloc_trim(0); });
   }
 
   const HttpLimits limits;

@@ -64,7 +64,7 @@ struct HttpHandlers {
   // Words a refusal of the HTTP layer (400, 413), given a request of which only the head has arrived.
   std::function<HttpReply(const HttpRequest&, int status, const std::string& why)> refuse;
   // Which of the workers' lanes a request that has arrived whole takes; without it, every request is a stranger's.
-  std::function<Lane(const HttpRequest&)> lane;
+  std::function<Placement(const HttpRequest&)> lane;
 };
 
 struct TlsFiles {

@@ -107,8 +107,10 @@ bool IsSlow(const std::string& operation) {
 }
 
 // On the loop's thread: a look at the path, and for a sign-in with a device's secret, a look-up of the secret. A
-// secret that is not the account's costs that look-up and leaves its sign-in among the strangers'.
-Lane ChooseLane(AccountService& service, const HttpRequest& request) {
+// secret that is not the account's costs that look-up and leaves its sign-in among the strangers'. An owner's sign-in
+// holds a share of the owners' lane that is the account's, so that an account that floods it waits among the
+// strangers past its share.
+Placement ChooseLane(AccountService& service, const HttpRequest& request) {
   constexpr std::string_view kPrefix = "/v1/";
   // A sign-in's body is small: a large one is not worth reading here.
   constexpr std::size_t kMostRead = 4 << 10;
@@ -116,9 +118,10 @@ Lane ChooseLane(AccountService& service, const HttpRequest& request) {
   if (!request.path.starts_with(kPrefix)) return Lane::Quick;
   const std::string operation = request.path.substr(kPrefix.size());
   if (!IsSlow(operation)) return Lane::Quick;
-  if (operation == "authenticate/email" && request.body.size() <= kMostRead &&
-      service.IsOwnersDevice({operation, request.body, "", request.sender})) {
-    return Lane::Owner;
+  if (operation == "authenticate/email" && request.body.size() <= kMostRead) {
+    if (std::string account = service.OwnersAccount({operation, request.body, "", request.sender}); !account.empty()) {
+      return {Lane::Owner, std::move(account)};
+    }
   }
   return Lane::Stranger;
 }

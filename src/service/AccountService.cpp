@@ -81,14 +81,14 @@ class AccountService::Operations {
     return (this->*operation->second)({request, Arguments(request.body)});
   }
 
-  bool IsOwnersDevice(const ServiceRequest& request) {
-    if (request.operation != "authenticate/email") return false;
+  std::string OwnersAccount(const ServiceRequest& request) {
+    if (request.operation != "authenticate/email") return "";
     try {
       const Arguments arguments(request.body);
       const std::string secret = arguments.OptionalText("deviceSecret", kMaxIdBytes);
-      return !secret.empty() && store.IsDeviceOf(secret, arguments.Email(), Now());
+      return secret.empty() ? "" : store.DeviceAccount(secret, arguments.Email(), Now()).value_or("");
     } catch (const std::exception&) {
-      return false;
+      return "";
     }
   }
 
@@ -134,13 +134,16 @@ class AccountService::Operations {
     return store.Transact([&] { return OpenSession(call, {IdentityKind::Facebook, user.id}, create, user.name); });
   }
 
+  // An account that has an address of its own already is told so whatever address is sent, unless it is that one,
+  // which is attached again because the first reply may have been lost; no address is looked up for it.
   json AttachEmail(const Call& call) {
-    store.Transact([&] {
-      const std::string profileId = SessionProfile(call);
-      RefuseIfAnothers(store.FindIdentity(IdentityKind::Email, call.arguments.Email()), profileId);
-      return true;
+    const auto [profileId, own] = store.Transact([&] {
+      std::string profile = SessionProfile(call);
+      return std::pair(profile, store.IdentityName(profile, IdentityKind::Email));
     });
-    return WithPassword(call, true, [&](const Identity& identity) { return Attach(identity, SessionProfile(call)); });
+    if (own && *own != call.arguments.Email()) RefuseSecondIdentity();
+    return WithPassword(
+        call, true, [&](const Identity& identity) { return Attach(identity, SessionProfile(call)); }, profileId);
   }
 
   json AttachFacebook(const Call& call) {
@@ -148,18 +151,15 @@ class AccountService::Operations {
     return store.Transact([&] { return Attach({IdentityKind::Facebook, user.id}, SessionProfile(call)); });
   }
 
-  // An address without an account counts against its sender, so that addresses cannot be listed.
+  // Every answer tells whether the address has an account, so every request counts against its sender.
   json MailResetLink(const Call& call) {
     const std::string email = call.arguments.Email();
     const std::string& sender = call.request.peer;
-    unknownBySender.Check(sender, options.now());
-    attemptsBySender.Check(sender, options.now());
+    RefuseIfSpent(sender, false);
+    tellingBySender.Count(sender, options.now());
     const std::string token = store.Transact([&] {
       const auto identity = store.FindIdentity(IdentityKind::Email, email);
-      if (!identity) {
-        unknownBySender.Count(sender, options.now());
-        throw Refusal(Reason::EmailNotRegistered, "no account has that e-mail address");
-      }
+      if (!identity) throw Refusal(Reason::EmailNotRegistered, "no account has that e-mail address");
       if (!options.mailResetLink) throw Refusal(Reason::NotConfigured, "no mail relay is configured");
       resetMails.Count(email, options.now());
       return store.IssueToken(TokenKind::PasswordReset, identity->profileId, Now(kResetLinkLife));
@@ -174,7 +174,7 @@ class AccountService::Operations {
     const std::string password = call.arguments.Password();
     const auto find = [&] { return store.FindToken(TokenKind::PasswordReset, token, Now()); };
     const auto refuse = [] { return Refusal(Reason::InvalidResetLink, "the link has expired or has been used"); };
-    unknownBySender.Check(call.request.peer, options.now());
+    tellingBySender.Check(call.request.peer, options.now());
     Throttle::Attempt fromSender = attemptsBySender.Begin(call.request.peer, options.now());
     if (!store.Transact(find)) {
       fromSender.Failed();
@@ -261,25 +261,43 @@ class AccountService::Operations {
   }
 
   // Checks the password of a known address, or hashes that of a new one when `create`, then runs `work` in a
-  // transaction. Hashing is slow and keeps nobody else waiting, so the identity may change meanwhile; then it all
-  // starts again. An address without an account costs no hash unless it is to be made, and counts against its sender
-  // in a bound of its own.
-  json WithPassword(const Call& call, bool create, const std::function<json(const Identity&)>& work) {
+  // transaction; when `attachingTo` a profile, an address of another profile is refused before its password is
+  // checked. Hashing is slow and keeps nobody else waiting, so the identity may change meanwhile; then it all starts
+  // again. An address without an account costs no hash unless it is to be made.
+  //
+  // Apart from a device that holds the account's secret, every answer but a right password's tells whether the
+  // address has an account, and counts against its sender, so that addresses cannot be listed: once the sender has
+  // spent that bound, or its failed attempts, or for a new account its sign-ups, it is refused before any address is
+  // looked up.
+  json WithPassword(const Call& call, bool create, const std::function<json(const Identity&)>& work,
+                    const std::string& attachingTo = "") {
     const std::string email = call.arguments.Email();
     const std::string password = call.arguments.Password();
-    const std::string deviceSecret = DeviceSecret(call);
     const std::string& sender = call.request.peer;
     const auto find = [&] { return store.FindIdentity(IdentityKind::Email, email); };
+    // The account whose device sends the secret, found by the secret alone.
+    const std::string deviceSecret = attachingTo.empty() ? DeviceSecret(call) : "";
+    const std::optional<std::string> device =
+        deviceSecret.empty() ? std::nullopt
+                             : store.Transact([&] { return store.FindToken(TokenKind::Device, deviceSecret, Now()); });
+    if (!device) RefuseIfSpent(sender, create);
     while (true) {
       const std::optional<Identity> known = store.Transact(find);
-      if (known) {
-        CheckPassword(*known, password, sender, deviceSecret);
-      } else if (!create) {
-        attemptsBySender.Check(sender, options.now());
-        unknownBySender.Count(sender, options.now());
-        throw Refusal(Reason::ProfileNotFound, "there is no such account");
-      } else if (signUps) {
-        signUps->Check(sender, options.now());
+      if (known && known->profileId == device) {
+        CheckDevicePassword(*known, password, deviceSecret);
+      } else {
+        Throttle::Attempt telling = Telling(sender, create);
+        if (known && !attachingTo.empty() && known->profileId != attachingTo) {
+          telling.Failed();
+          RefuseIfAnothers(known, attachingTo);
+        }
+        if (known) {
+          CheckPassword(*known, password, sender, telling);
+        } else {
+          // A new account, or its refusal, tells that there was none.
+          telling.Failed();
+          if (!create) throw Refusal(Reason::ProfileNotFound, "there is no such account");
+        }
       }
       const Identity identity = known ? *known : Identity{IdentityKind::Email, email, Crypto::HashPassword(password)};
       json result = store.Transact([&] { return find() == known ? work(identity) : json(); });
@@ -290,34 +308,55 @@ class AccountService::Operations {
     }
   }
 
-  // Every attempt counts against its sender, and the tight limit is per sender and account, so that one stranger
-  // cannot lock a player out. The account's own limit binds the senders that have never signed in to it. A device
-  // that holds one of the account's secrets passes all of those, so that neither strangers' guesses at the account nor
-  // others' failures at its address hold it back, and is bound by a limit of its own instead.
-  void CheckPassword(const Identity& identity, const std::string& password, const std::string& sender,
-                     const std::string& deviceSecret) {
-    const auto now = options.now();
-    if (!deviceSecret.empty() && store.Transact([&] { return IsDeviceSecretOf(deviceSecret, identity.profileId); })) {
-      Throttle::Attempt byDevice = guessesByDevice.Begin(Crypto::HashToken(deviceSecret), now);
-      if (!Crypto::VerifyPassword(identity.passwordHash, password)) {
-        byDevice.Failed();
-        throw Refusal(Reason::InvalidPassword, "the password is wrong");
-      }
-      return;
-    }
-    const std::string acquaintance = sender + ' ' + identity.name;
-    const bool known = acquaintances.Knows(acquaintance, now);
-    unknownBySender.Check(sender, now);
-    Throttle::Attempt fromSender = attemptsBySender.Begin(sender, now);
-    Throttle::Attempt bySender = guessesBySender.Begin(acquaintance, now);
-    Throttle::Attempt byAccount = guessesByAccount.Begin(identity.name, now, !known);
+  // A device that holds one of the account's secrets passes the sender's and the account's bounds, so that neither
+  // strangers' guesses at the account nor others' failures at its address hold it back, and is bound by a limit of
+  // its own instead.
+  void CheckDevicePassword(const Identity& identity, const std::string& password, const std::string& deviceSecret) {
+    Throttle::Attempt byDevice = guessesByDevice.Begin(Crypto::HashToken(deviceSecret), options.now());
     if (!Crypto::VerifyPassword(identity.passwordHash, password)) {
-      fromSender.Failed();
-      bySender.Failed();
-      byAccount.Failed();
+      byDevice.Failed();
       throw Refusal(Reason::InvalidPassword, "the password is wrong");
     }
+  }
+
+  // Every attempt counts against its sender, and the tight limit is per sender and account, so that one stranger
+  // cannot lock a player out. The account's own limit binds the senders that have never signed in to it. Whatever
+  // refuses a known address but its right password tells that it has an account, and so counts as `telling`.
+  void CheckPassword(const Identity& identity, const std::string& password, const std::string& sender,
+                     Throttle::Attempt& telling) {
+    const auto now = options.now();
+    const std::string acquaintance = sender + ' ' + identity.name;
+    const bool known = acquaintances.Knows(acquaintance, now);
+    try {
+      Throttle::Attempt fromSender = attemptsBySender.Begin(sender, now);
+      Throttle::Attempt bySender = guessesBySender.Begin(acquaintance, now);
+      Throttle::Attempt byAccount = guessesByAccount.Begin(identity.name, now, !known);
+      if (!Crypto::VerifyPassword(identity.passwordHash, password)) {
+        fromSender.Failed();
+        bySender.Failed();
+        byAccount.Failed();
+        throw Refusal(Reason::InvalidPassword, "the password is wrong");
+      }
+    } catch (const Refusal&) {
+      telling.Failed();
+      throw;
+    }
     acquaintances.Add(acquaintance, now);
+  }
+
+  // Refuses a sender that has spent any bound that would refuse it for some address, before any is looked up, so
+  // that its answer is the same for every address.
+  void RefuseIfSpent(const std::string& sender, bool create) {
+    const auto now = options.now();
+    attemptsBySender.Check(sender, now);
+    tellingBySender.Check(sender, now);
+    if (create && signUps) signUps->Check(sender, now);
+  }
+
+  // An answer that may tell whether an address has an account: it counts if declared failed.
+  Throttle::Attempt Telling(const std::string& sender, bool create) {
+    RefuseIfSpent(sender, create);
+    return tellingBySender.Begin(sender, options.now());
   }
 
   static std::string DeviceSecret(const Call& call) { return call.arguments.OptionalText("deviceSecret", kMaxIdBytes); }
@@ -357,13 +396,15 @@ class AccountService::Operations {
     const auto known = store.FindIdentity(identity.kind, identity.name);
     RefuseIfAnothers(known, profileId);
     if (!known) {
-      if (store.HasIdentity(profileId, identity.kind)) {
-        throw Refusal(Reason::DuplicateIdentityType, "the account already has an identity of that kind");
-      }
+      if (store.IdentityName(profileId, identity.kind)) RefuseSecondIdentity();
       identity.profileId = profileId;
       store.AddIdentity(identity);
     }
     return State(profileId);
+  }
+
+  [[noreturn]] static void RefuseSecondIdentity() {
+    throw Refusal(Reason::DuplicateIdentityType, "the account already has an identity of that kind");
   }
 
   static void RefuseIfAnothers(const std::optional<Identity>& identity, const std::string& profileId) {
@@ -410,8 +451,9 @@ class AccountService::Operations {
   AccountStore store;
   // Wrong passwords and reset links that do not work, from one sender to any account.
   Throttle attemptsBySender{30};
-  // Sign-ins and reset mails for addresses without an account, from one sender.
-  Throttle unknownBySender{30};
+  // Answers that tell whether an address has an account, to one sender: sign-ins but those with the right password,
+  // reset mails, attaching an address, new accounts.
+  Throttle tellingBySender{30};
   Throttle guessesBySender{10};
   Throttle guessesByAccount{100};
   // Wrong passwords from a device that holds the account's secret, by the secret's hash.
@@ -429,7 +471,7 @@ AccountService::AccountService(Options options) : operations(std::make_unique<Op
 
 AccountService::~AccountService() = default;
 
-bool AccountService::IsOwnersDevice(const ServiceRequest& request) { return operations->IsOwnersDevice(request); }
+std::string AccountService::OwnersAccount(const ServiceRequest& request) { return operations->OwnersAccount(request); }
 
 ServiceReply AccountService::Handle(const ServiceRequest& request) {
   try {

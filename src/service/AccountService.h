@@ -38,10 +38,10 @@ class AccountService {
   // A success is on the disk by the time it is returned; a failure has changed nothing.
   ServiceReply Handle(const ServiceRequest& request);
 
-  // Whether the request is an e-mail sign-in from a device that holds a secret of that account, so that it may go
-  // ahead of strangers. Cheap enough for any thread: it reads the request and looks the secret up, and waits for no
-  // other request. The sign-in itself checks it again, and the password.
-  bool IsOwnersDevice(const ServiceRequest& request);
+  // The account's id when the request is an e-mail sign-in from a device that holds a secret of that account, so
+  // that it may go ahead of strangers; otherwise nothing. Cheap enough for any thread: it reads the request and looks
+  // the secret up, and waits for no other request. The sign-in itself checks it again, and the password.
+  std::string OwnersAccount(const ServiceRequest& request);
 
  private:
   class Operations;

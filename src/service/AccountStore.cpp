@@ -113,18 +113,20 @@ AccountStore::AccountStore(const std::filesystem::path& file)
   if (version > kSchemaVersion) throw std::runtime_error("it was written by a later version of Tezmind");
 }
 
-bool AccountStore::IsDeviceOf(const std::string& secret, const std::string& email, std::int64_t now) {
+std::optional<std::string> AccountStore::DeviceAccount(const std::string& secret, const std::string& email,
+                                                       std::int64_t now) {
   const std::scoped_lock lock(readerMutex);
   // It waits for nothing: whoever asks is better told no at once, when the database is busy, than kept waiting.
   if (!reader) reader.emplace(databaseFile, SQLite::OPEN_READONLY, 0);
   auto row = Query(*reader,
-                   "SELECT 1 FROM tokens JOIN identities ON identities.profile_id = tokens.profile_id"
+                   "SELECT tokens.profile_id FROM tokens JOIN identities ON identities.profile_id = tokens.profile_id"
                    " WHERE tokens.hash = ? AND tokens.kind = ? AND tokens.expires_at > ?"
                    " AND identities.kind = ? AND identities.name = ?",
                    Crypto::HashToken(secret), int(TokenKind::Device), now, int(IdentityKind::Email), email);
-  const bool found = row.executeStep();
+  std::optional<std::string> profileId;
+  if (row.executeStep()) profileId = row.getColumn(0).getString();
   row.reset();
-  return found;
+  return profileId;
 }
 
 std::string AccountStore::CreateProfile(const std::string& name) {
@@ -154,9 +156,10 @@ std::optional<Identity> AccountStore::FindIdentity(IdentityKind kind, const std:
   return Identity{kind, name, row.getColumn(0).getString(), row.getColumn(1).getString()};
 }
 
-bool AccountStore::HasIdentity(const std::string& profileId, IdentityKind kind) {
-  return Query(database, "SELECT 1 FROM identities WHERE profile_id = ? AND kind = ?", profileId, int(kind))
-      .executeStep();
+std::optional<std::string> AccountStore::IdentityName(const std::string& profileId, IdentityKind kind) {
+  auto row = Query(database, "SELECT name FROM identities WHERE profile_id = ? AND kind = ?", profileId, int(kind));
+  if (!row.executeStep()) return std::nullopt;
+  return row.getColumn(0).getString();
 }
 
 void AccountStore::AddIdentity(const Identity& identity) {

@@ -65,7 +65,8 @@ class AccountStore {
   void CountLogin(const std::string& profileId);
 
   std::optional<Identity> FindIdentity(IdentityKind kind, const std::string& name);
-  bool HasIdentity(const std::string& profileId, IdentityKind kind);
+  // The name of the profile's identity of that kind, if it has one.
+  std::optional<std::string> IdentityName(const std::string& profileId, IdentityKind kind);
   void AddIdentity(const Identity& identity);
   void RemoveIdentity(const std::string& profileId, IdentityKind kind);
   void SetPasswordHash(const std::string& profileId, const std::string& hash);
@@ -79,10 +80,10 @@ class AccountStore {
   void KeepNewestTokens(const std::string& profileId, TokenKind kind, int count);
   void DropExpiredTokens(std::int64_t now);
 
-  // Whether the secret is a device's of the account of that address. Outside any transaction, on a connection of its
-  // own, which waits for none (the database keeps a log ahead of its writes), so that it takes two look-ups of an
-  // index. Throws when the database is busy.
-  bool IsDeviceOf(const std::string& secret, const std::string& email, std::int64_t now);
+  // The profile of the account of that address when the secret is one of its devices'. Outside any transaction, on a
+  // connection of its own, which waits for none (the database keeps a log ahead of its writes), so that it takes two
+  // look-ups of an index. Throws when the database is busy.
+  std::optional<std::string> DeviceAccount(const std::string& secret, const std::string& email, std::int64_t now);
 
   std::vector<StoredEntity> Entities(const std::string& profileId);
   void PutEntity(const std::string& profileId, const StoredEntity& entity);

@@ -13,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "RawClients.h"
 #include "ServiceFixture.h"
 #include "service/Crypto.h"
 #include "service/Throttle.h"
@@ -99,6 +100,98 @@ TEST_F(FairServiceTest, AddressesWithoutAnAccountCannotBeListedByResetMails) {
   peer = "10.0.6.1";
   now += 15min;
   EXPECT_EQ(ResetMail("nobody@example.org"), EmailNotRegistered);
+}
+
+// Each route that could tell whether an address has an account, probed by one sender with pairs of addresses, one
+// with an account and one without: a pair whose answers differ tells both apart. The first pair shows what the route
+// says to a player; in a quarter of an hour no route tells more addresses apart than the sender's bound of 30.
+TEST(ListingTest, NoRouteTellsMoreAddressesApartThanTheSendersBound) {
+  constexpr int kPairs = 32;
+  const ScratchDirectory scratch;
+  AccountService service({.directory = scratch.path,
+                          .now = [] { return Sandbox::kStart; },
+                          .mailResetLink = [](const std::string&, const std::string&) {},
+                          .signUpsPerAddress = 10});
+  const auto call = [&](const std::string& sender, const std::string& operation, const json& arguments,
+                        const std::string& session = "") {
+    return json::parse(service.Handle({operation, arguments.dump(), session, sender}).body);
+  };
+  const auto reason = [](const json& reply) { return reply.value("reason_code", kOk); };
+  const auto known = [](int i) { return fmt::format("known{}@example.org", i); };
+  const auto unknown = [](int i) { return fmt::format("unknown{}@example.org", i); };
+  for (int i = 0; i < kPairs; ++i) {
+    const json theirs = {{"email", known(i)}, {"password", "theirs"}, {"forceCreate", true}};
+    ASSERT_EQ(reason(call(fmt::format("10.1.0.{}", i / 8 + 1), "authenticate/email", theirs)), kOk) << i;
+  }
+  const auto signUp = [&](const std::string& sender, const std::string& email) {
+    return call(sender, "authenticate/email", {{"email", email}, {"password", "mine"}, {"forceCreate", true}});
+  };
+  const auto anonymous = [&](const std::string& sender, char id) {
+    return call(sender, "authenticate/anonymous", {{"anonymousId", std::string(32, id)}, {"forceCreate", true}});
+  };
+  const auto attach = [&](const std::string& sender, const std::string& email, const std::string& session) {
+    return reason(call(sender, "attach/email", {{"email", email}, {"password", "guess"}}, session));
+  };
+  std::string session;
+  char nextAnonymous = 'a';
+  const struct {
+    const char* route;
+    std::function<void(const std::string& sender)> prepare;
+    std::function<Reason(const std::string& sender, const std::string& email)> probe;
+    std::pair<Reason, Reason> first;
+  } routes[] = {
+      {"a sign-in",
+       [](const std::string&) {},
+       [&](const std::string& sender, const std::string& email) {
+         return reason(call(sender, "authenticate/email", {{"email", email}, {"password", "guess"}}));
+       },
+       {InvalidPassword, ProfileNotFound}},
+      {"a reset mail",
+       [](const std::string&) {},
+       [&](const std::string& sender, const std::string& email) {
+         return reason(call(sender, "password/reset", {{"email", email}}));
+       },
+       {kOk, EmailNotRegistered}},
+      {"a sign-up once the sender's are spent",
+       [&](const std::string& sender) {
+         for (int i = 0; i < 10; ++i) ASSERT_EQ(reason(signUp(sender, fmt::format("mine{}@example.org", i))), kOk);
+       },
+       [&](const std::string& sender, const std::string& email) {
+         return reason(
+             call(sender, "authenticate/email", {{"email", email}, {"password", "guess"}, {"forceCreate", true}}));
+       },
+       {TooManyAttempts, TooManyAttempts}},
+      {"attaching from an e-mail session",
+       [&](const std::string& sender) { session = signUp(sender, "own@example.org")["data"]["sessionId"]; },
+       [&](const std::string& sender, const std::string& email) { return attach(sender, email, session); },
+       {DuplicateIdentityType, DuplicateIdentityType}},
+      {"attaching from anonymous sessions, a new one for each address attached",
+       [&](const std::string& sender) { session = anonymous(sender, nextAnonymous++)["data"]["sessionId"]; },
+       [&](const std::string& sender, const std::string& email) {
+         const Reason answer = attach(sender, email, session);
+         if (answer == kOk) {
+           if (const json fresh = anonymous(sender, nextAnonymous++); reason(fresh) == kOk) {
+             session = fresh["data"]["sessionId"];
+           }
+         }
+         return answer;
+       },
+       {IdentityOfAnotherProfile, kOk}},
+  };
+  int route = 0;
+  for (const auto& [name, prepare, probe, first] : routes) {
+    const std::string sender = fmt::format("10.2.0.{}", ++route);
+    prepare(sender);
+    int toldApart = 0;
+    for (int i = 0; i < kPairs; ++i) {
+      const std::pair answers(probe(sender, known(i)), probe(sender, unknown(i)));
+      if (i == 0) {
+        EXPECT_EQ(answers, first) << name;
+      }
+      if (answers.first != answers.second) toldApart += 2;
+    }
+    EXPECT_LE(toldApart, 30) << name;
+  }
 }
 
 TEST_F(FairServiceTest, AnAccountKeepsItsNewestSessionsAndExpiredTokensGo) {
@@ -245,9 +338,10 @@ class FairServerTest : public testing::Test {
         200);
   }
 
-  json Post(const std::string& operation, const json& body, const std::string& bearer = "") const {
+  json Post(const std::string& operation, const json& body, const std::string& bearer = "",
+            std::chrono::seconds patience = 60s) const {
     httplib::Client player(server.url);
-    player.set_read_timeout(60s);
+    player.set_read_timeout(patience);
     const auto answer =
         player.Post("/v1/" + operation, {{"Authorization", "Bearer " + bearer}}, body.dump(), "application/json");
     return answer ? json::parse(answer->body) : json();
@@ -311,6 +405,44 @@ TEST_F(FairServerTest, TheOwnersDeviceAndAnyLiveSessionGoAheadOfManySendersHashe
     // stranger's worker finishes meanwhile on a machine that runs other work too.
     EXPECT_LE(meanwhile, left / 3) << request << " of the " << left << " sign-ins still waiting";
     EXPECT_GE(left, kBacklog / 2) << request << ": the backlog was still there";
+  }
+}
+
+// One account's devices that sign in over 32 connections from one sender as fast as they are answered hold no more
+// than the account's share of the owners' lane, and wait among the strangers past it: a stranger, and another
+// owner's device, are answered after little more than the hashes under way.
+TEST_F(FairServerTest, OneAccountsFloodOfDeviceSignInsShutsNobodyElseOut) {
+  // Sign-ins from each of the flood's connections.
+  constexpr int kEach = 20;
+  const json other =
+      Post("authenticate/email",
+           {{"email", "dan@example.org"}, {"password", "his"}, {"forceCreate", true}, {"deviceSecret", ""}});
+  const std::string otherSecret = other["data"]["deviceSecret"];
+  const std::string text =
+      json{{"email", "ada@example.org"}, {"password", "right"}, {"deviceSecret", deviceSecret}}.dump();
+  const std::string signIn = fmt::format(
+      "POST /v1/authenticate/email HTTP/1.1\r\nHost: tezmind\r\nContent-Length: {}\r\n\r\n{}", text.size(), text);
+  std::vector<int> sent(32);
+  const RequestLoops flood(port, std::vector<std::string>(sent.size(), "127.0.9.1"),
+                           [&](std::size_t i) { return sent[i]++ < kEach ? signIn : std::string(); });
+  // Past the account's first burst.
+  for (const auto giveUp = std::chrono::steady_clock::now() + 60s;
+       flood.Answers() < 16 && std::chrono::steady_clock::now() < giveUp;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_GE(flood.Answers(), 16) << "the flood is served";
+  const struct {
+    const char* request;
+    json body;
+  } beside[] = {
+      {"a stranger's sign-up", {{"email", "carol@example.org"}, {"password", "p"}, {"forceCreate", true}}},
+      {"a stranger's sign-in", {{"email", "bob@example.org"}, {"password", "p"}}},
+      {"another owner's device", {{"email", "dan@example.org"}, {"password", "his"}, {"deviceSecret", otherSecret}}},
+  };
+  for (const auto& [request, body] : beside) {
+    EXPECT_EQ(Post("authenticate/email", body, "", 30s)["status"], 200) << request;
+    // Behind the flood it would have waited for all of it; ahead of it, for the hashes under way and little more.
+    EXPECT_LT(flood.Answers(), std::ssize(sent) * kEach / 2) << request;
   }
 }
 

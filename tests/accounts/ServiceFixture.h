@@ -16,6 +16,9 @@ namespace tez {
 
 inline constexpr auto kOk = Reason{};
 
+// A reason as its code, in a failure's message.
+inline void PrintTo(Reason reason, std::ostream* out) { *out << static_cast<int>(reason); }
+
 // The accounts' database as a former version of the service left it, empty, in schema 1 or 2.
 inline SQLite::Database FormerDatabase(const std::filesystem::path& file, int version) {
   SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);

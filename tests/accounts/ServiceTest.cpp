@@ -288,18 +288,21 @@ TEST(SignUpTest, OneAddressMakesSoManyAccountsOfAnyKindAndLogsInToThemAsOften) {
       }};
   AccountService service(
       {.directory = scratch.path, .now = [&] { return now; }, .facebook = facebook, .signUpsPerAddress = 3});
-  const auto signUp = [&](const std::string& peer, const std::string& kind, const std::string& who) {
-    const json arguments = kind == "anonymous" ? json{{"anonymousId", std::string(32, who[0])}, {"forceCreate", true}}
+  const auto signUp = [&](const std::string& peer, const std::string& kind, const std::string& who,
+                          bool create = true) {
+    const json arguments = kind == "anonymous" ? json{{"anonymousId", std::string(32, who[0])}, {"forceCreate", create}}
                            : kind == "email"
-                               ? json{{"email", who + "@example.org"}, {"password", "p"}, {"forceCreate", true}}
-                               : json{{"facebookId", who}, {"accessToken", who}, {"forceCreate", true}};
+                               ? json{{"email", who + "@example.org"}, {"password", "p"}, {"forceCreate", create}}
+                               : json{{"facebookId", who}, {"accessToken", who}, {"forceCreate", create}};
     return json::parse(service.Handle({"authenticate/" + kind, arguments.dump(), "", peer}).body)
         .value("reason_code", 0);
   };
   for (const char* kind : {"anonymous", "email", "facebook"}) EXPECT_EQ(signUp("10.0.0.1", kind, "a"), 0) << kind;
-  for (const char* kind : {"anonymous", "email", "facebook"}) {
+  for (const std::string kind : {"anonymous", "email", "facebook"}) {
     EXPECT_EQ(signUp("10.0.0.1", kind, "b"), int(TooManyAttempts)) << kind;
-    EXPECT_EQ(signUp("10.0.0.1", kind, "a"), 0) << "a log-in to " << kind;
+    // An e-mail sign-up is refused before its address is looked up, so that the refusal tells no address apart.
+    EXPECT_EQ(signUp("10.0.0.1", kind, "a"), kind == "email" ? int(TooManyAttempts) : 0) << "a sign-up to " << kind;
+    EXPECT_EQ(signUp("10.0.0.1", kind, "a", false), 0) << "a log-in to " << kind;
   }
   EXPECT_EQ(signUp("10.0.0.2", "anonymous", "b"), 0);
   now += 15min;

@@ -748,6 +748,165 @@ void MeasureAnonymousSessions(const Server& server, const std::filesystem::path&
   Report("anonymous_one_sender_database_growth", (databaseBytes() - before) / 1024, "KB");
 }
 
+// One request on a connection of its own from that address, and the JSON of its answer: null when none has come in
+// 30 s.
+json Ask(int port, const std::string& from, const std::string& operation, const json& arguments,
+         const std::string& session = "") {
+  const int socket = Connect(from, port);
+  if (socket < 0) return nullptr;
+  const std::string body = arguments.dump();
+  SendAll(socket, fmt::format("POST /v1/{} HTTP/1.1\r\nHost: tez\r\nConnection: close\r\nAuthorization: Bearer {}\r\n"
+                              "Content-Length: {}\r\n\r\n{}",
+                              operation, session, body.size(), body));
+  std::string reply;
+  char piece[16 << 10];
+  for (pollfd watched{.fd = socket, .events = POLLIN}; poll(&watched, 1, 30'000) == 1;) {
+    const ssize_t got = recv(socket, piece, sizeof piece, 0);
+    if (got <= 0) break;
+    reply.append(piece, static_cast<std::size_t>(got));
+  }
+  close(socket);
+  const std::size_t head = reply.find("\r\n\r\n");
+  return head == std::string::npos ? json() : json::parse(reply.substr(head + 4), nullptr, false);
+}
+
+// One account's device signs in with its secret from 32 kept-alive connections of one sender (127.0.24.1), as fast as
+// it is answered. Beside it, every half second, a stranger signs up from an address of its own (127.0.25.N), and the
+// device of another account signs in: both 99th percentiles (one that gets no answer counts as the client's 30 s),
+// and how many of the flood's sign-ins were served a second.
+void MeasureOneAccountsFlood(const Server& server, Player& device, std::chrono::seconds stretch) {
+  if (!onlyFlood.empty() && onlyFlood != "one_account") return;
+  const int port = server.port;
+  const json account = {{"email", "flooder@example.org"}, {"password", "p"}};
+  json enrol = account;
+  enrol["forceCreate"] = true;
+  enrol["deviceSecret"] = "";
+  const json made = Ask(port, "127.0.24.1", "authenticate/email", enrol);
+  json signIn = account;
+  signIn["deviceSecret"] = made.is_object() ? made.value(json::json_pointer("/data/deviceSecret"), "") : "";
+  if (signIn["deviceSecret"] == "") throw std::runtime_error("the flood's device was given no secret");
+  const std::string request = PostText("authenticate/email", signIn.dump());
+  std::atomic<int> served = 0;
+  std::jthread attacker([&](const std::stop_token& stop) {
+    Crowd crowd(port, 24, 1, 32);
+    crowd.Run(
+        stop, [&](Crowd::Member& member) { SendSoon(member.socket, request); },
+        [&](Crowd::Member& member, std::string_view) {
+          ++served;
+          SendSoon(member.socket, request);
+          return true;
+        },
+        [](Crowd::Member&) {});
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const int servedBefore = served;
+  const Instant begun = Now();
+  std::vector<double> signUps, signIns;
+  for (int n = 0; Now() < begun + stretch; ++n) {
+    const Instant start = Now();
+    const json signedUp =
+        Ask(port, fmt::format("127.0.25.{}", n % 250 + 1), "authenticate/email",
+            {{"email", fmt::format("newcomer{}@example.org", n)}, {"password", "p"}, {"forceCreate", true}});
+    signUps.push_back(signedUp.is_object() && signedUp.contains("data") ? MillisecondsSince(start) : 30'000);
+    const Instant signInBegun = Now();
+    try {
+      device.SignIn();
+      signIns.push_back(MillisecondsSince(signInBegun));
+    } catch (const std::exception& failure) {
+      signIns.push_back(30'000);
+      fmt::print(stderr, "flood_one_account: the device's sign-in failed: {}\n", failure.what());
+    }
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(500));
+  }
+  const double seconds = std::chrono::duration<double>(Now() - begun).count();
+  const int servedMeanwhile = served - servedBefore;
+  attacker.request_stop();
+  attacker.join();
+  Report("flood_one_account_stranger_sign_up_p99", Percentile(signUps, 99), "ms");
+  Report("flood_one_account_device_sign_in_p99", Percentile(signIns, 99), "ms");
+  Report("flood_one_account_served_rate", servedMeanwhile / seconds, "per_s");
+}
+
+// For each route that could tell whether an address has an account, one sender (127.0.26.N) asks it of 500 pairs of
+// addresses, one with an account and one without, as fast as it is answered: the addresses that it told apart, those
+// of the pairs whose answers differed. It all takes less than the quarter of an hour of the sender's bounds.
+void MeasureListing(const Server& server) {
+  constexpr int kPairs = 500;
+  if (!onlyFlood.empty() && onlyFlood != "listing") return;
+  const int port = server.port;
+  const auto known = [](int i) { return fmt::format("listed{}@example.org", i); };
+  const auto unknown = [](int i) { return fmt::format("unlisted{}@example.org", i); };
+  // Ten accounts from each of 50 senders.
+  std::vector<std::future<void>> made;
+  for (int sender = 0; sender < kPairs / 10; ++sender) {
+    made.push_back(std::async(std::launch::async, [&, sender] {
+      for (int i = sender * 10; i < sender * 10 + 10; ++i) {
+        Ask(port, fmt::format("127.0.27.{}", sender + 1), "authenticate/email",
+            {{"email", known(i)}, {"password", "theirs"}, {"forceCreate", true}});
+      }
+    }));
+  }
+  for (auto& account : made) account.get();
+  const auto reason = [](const json& reply) { return reply.is_object() ? reply.value("reason_code", 0) : -1; };
+  const auto signUp = [&](const std::string& from, const std::string& email) {
+    return Ask(port, from, "authenticate/email", {{"email", email}, {"password", "mine"}, {"forceCreate", true}});
+  };
+  int anonymousIds = 0;
+  const auto anonymous = [&](const std::string& from) {
+    return Ask(port, from, "authenticate/anonymous",
+               {{"anonymousId", fmt::format("listing{:032}", ++anonymousIds)}, {"forceCreate", true}});
+  };
+  std::string session;
+  const auto attach = [&](const std::string& from, const std::string& email) {
+    return reason(Ask(port, from, "attach/email", {{"email", email}, {"password", "guess"}}, session));
+  };
+  const struct {
+    const char* route;
+    std::function<void(const std::string& from)> prepare;
+    std::function<int(const std::string& from, const std::string& email)> probe;
+  } routes[] = {
+      {"sign_in", [](const std::string&) {},
+       [&](const std::string& from, const std::string& email) {
+         return reason(Ask(port, from, "authenticate/email", {{"email", email}, {"password", "guess"}}));
+       }},
+      {"reset_mail", [](const std::string&) {},
+       [&](const std::string& from, const std::string& email) {
+         return reason(Ask(port, from, "password/reset", {{"email", email}}));
+       }},
+      {"sign_up_past_bound",
+       [&](const std::string& from) {
+         for (int i = 0; i < 10; ++i) signUp(from, fmt::format("mine{}@example.org", i));
+       },
+       [&](const std::string& from, const std::string& email) {
+         return reason(
+             Ask(port, from, "authenticate/email", {{"email", email}, {"password", "guess"}, {"forceCreate", true}}));
+       }},
+      {"attach_email_session",
+       [&](const std::string& from) { session = signUp(from, "own@example.org")["data"].value("sessionId", ""); },
+       attach},
+      // An anonymous session that has attached an address is an e-mail session: the sender makes a new one.
+      {"attach_anonymous_session",
+       [&](const std::string& from) { session = anonymous(from)["data"].value("sessionId", ""); },
+       [&](const std::string& from, const std::string& email) {
+         const int answer = attach(from, email);
+         if (const json fresh = answer == 0 ? anonymous(from) : json(); fresh.contains("data")) {
+           session = fresh["data"].value("sessionId", "");
+         }
+         return answer;
+       }},
+  };
+  int sender = 0;
+  for (const auto& [route, prepare, probe] : routes) {
+    const std::string from = fmt::format("127.0.26.{}", ++sender);
+    prepare(from);
+    int toldApart = 0;
+    for (int i = 0; i < kPairs; ++i) {
+      if (probe(from, known(i)) != probe(from, unknown(i))) toldApart += 2;
+    }
+    Report(fmt::format("listing_{}_told_apart", route), toldApart, "addresses");
+  }
+}
+
 // When not empty, the name of the one mix to measure.
 std::string onlyMix;
 
@@ -986,7 +1145,10 @@ int Run(int argc, char** argv) {
       "40 addresses, and the server's peak memory under floods of held connections, deep JSON, crowded JSON and slow "
       "readers; then the player's sign-ins and the server's peak memory behind each known attack: ghost connections, "
       "slow "
-      "heads and bodies, a queue of hashes, guesses from new addresses, big bodies and forms; then the player's "
+      "heads and bodies, a queue of hashes, guesses from new addresses, big bodies and forms; a device's sign-ins and "
+      "stores behind 200 senders and rotating guessers; one sender's anonymous sessions; a stranger's sign-up and "
+      "another account's device beside one account's devices signing in from 32 connections; how many addresses one "
+      "sender tells apart by each route that could list them; then the player's "
       "sign-ins and stores and the server's peak memory behind mixes of them "
       "(sign-ins from 32 x 32 connections, hashing beside idle connections, paced bodies and forms, heads of 16 KB "
       "then paced, TLS newcomers at the cap, replayed TLS hellos, hellos sent a byte a second, and three together); "
@@ -1045,6 +1207,8 @@ int Run(int argc, char** argv) {
     MeasureOneSignInEach(server, device, std::chrono::seconds(seconds));
     MeasureRotatingGuessers(server, device, std::chrono::seconds(seconds));
     MeasureAnonymousSessions(server, scratch, std::chrono::seconds(seconds));
+    MeasureOneAccountsFlood(server, device, std::chrono::seconds(seconds));
+    MeasureListing(server);
   };
   if (mixesOnly || !onlyMix.empty()) {
     MeasureMixes(server, program, scratch, *everyone.front(), std::chrono::seconds(seconds));
