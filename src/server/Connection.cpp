@@ -203,8 +203,11 @@ class Connection {
     link->Enter(kTls ? Step::Handshake : Step::Waiting, now);
     if (shared.stopping) co_return;
     Room::Verdict verdict = shared.room.Admit(*link, now);
-    // The loop may not have heard yet of clients that have gone: it looks again a few times while it does.
-    for (int look = 1; verdict == Room::Verdict::Full && look < kLooksForRoom; ++look) {
+    // The loop may not have heard yet of clients that have gone: a sender that holds no other place looks again a
+    // few times while it does. One that holds places already is refused at once, so that a crowd's newcomers, each
+    // looking again, cannot take every place that comes free from a sender that has none.
+    for (int look = 1; verdict == Room::Verdict::Full && look < kLooksForRoom && shared.room.Held(link->sender) == 0;
+         ++look) {
       asio::steady_timer moment(Socket().get_executor(), kLookAgain);
       error_code ignored;
       co_await moment.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
