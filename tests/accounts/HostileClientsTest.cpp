@@ -366,9 +366,13 @@ TEST_F(HostileClientsTest, AStoppingServerFinishesWhatHasBegunAndClosesTheRest) 
     readers.push_back(Connect());
     Send(readers.back(), Request("user/state", "{}", session));
   }
-  const std::string store = Request(
-      "entity/store", json{{"entityId", "late"}, {"entityType", "Scores"}, {"version", 0}, {"data", {{"k", 1}}}}.dump(),
-      session);
+  // Into another account: the readers' answers hold four entities whether a worker takes them before or after it.
+  const std::string other =
+      Post("authenticate/anonymous", {{"anonymousId", std::string(32, 'o')}, {"forceCreate", true}})
+          .first["data"]["sessionId"];
+  const std::string store =
+      Request("entity/store",
+              json{{"entityId", "late"}, {"entityType", "Scores"}, {"version", 0}, {"data", {{"k", 1}}}}.dump(), other);
   const int storing = Connect();
   Send(storing, store.substr(0, store.size() - 10));
   std::this_thread::sleep_for(500ms);
