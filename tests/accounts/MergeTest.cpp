@@ -229,11 +229,11 @@ TEST_F(MergeTest, CountsFromTheAccountNeitherOverflowNorFallBelowZero) {
   }
 }
 
-// The account holds a version older than the one on which the device last agreed with it, without the device's last
-// favourite and game, at a higher version number of the entity; and the device kept no note of the entity's version,
-// as before it kept one. Only the sends tell whether the account lost the device's store, as a server restored from
-// its backup does, or another device stored over it.
-TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhereNoOtherDeviceStoredSince) {
+// The account holds a version without the device's last favourite and game, at a higher version number of the entity;
+// and the device kept no note of the entity's version, as before it kept one. Only the sends tell whether the account
+// lost the device's store, as a server restored from its backup does, whether another device stored since or not, or
+// another device stored over it and removed them.
+TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhateverOtherDevicesStoredSince) {
   TezUserInfo& profile = TezUserInfo::Instance();
   const std::string device = ThisDevice();
   const struct {
@@ -246,9 +246,14 @@ TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhereNoOtherDe
          return TezSends{{device, own - 1}};
        },
        true},
-      {"stored by another device",
+      {"restored, and stored by another device since",
        [&](int own) {
          return TezSends{{device, own - 1}, {"other", 1}};
+       },
+       true},
+      {"stored by another device over it",
+       [&](int own) {
+         return TezSends{{device, own}, {"other", 1}};
        },
        false},
       {"stored by the former version", [](int) { return TezSends(); }, false},
