@@ -284,6 +284,23 @@ TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhateverOtherD
   }
 }
 
+// Without an agreed version the newer document wins whole; where that is the device's, it still holds the numbers of
+// the other devices' sends, so that none of them takes the account for one that lost its stores.
+TEST_F(MergeTest, ADocumentThatWinsWholeKeepsTheOtherDevicesSends) {
+  TezUserInfoModel other = Cloud<TezUserInfoModel>("UserInfo");
+  other.sentBy.push_back({"other", 7});
+  Replace("UserInfo", CompressObject(other));
+  TezBCAgreedCopy::Forget();
+  engine->clock.Advance(60);
+  TezUserInfo::Instance().AddFavoriteGame(Game001);
+  ASSERT_EQ(Sync(), kSuccess);
+  for (const TezUserInfoModel& side : {TezUserInfo::Instance().model, Cloud<TezUserInfoModel>("UserInfo")}) {
+    EXPECT_THAT(side.favoriteGames, ElementsAre(Game001));
+    EXPECT_EQ(SendsOf(side.sentBy, "other"), 7);
+    EXPECT_GT(SendsOf(side.sentBy, ThisDevice()), 0);
+  }
+}
+
 TEST_F(MergeTest, AnAcknowledgementThatArrivesAfterTheCopiesWereForgottenKeepsNothing) {
   using enum TezBCEntityType;
   const TezBCAgreedCopy::EntityVersion heldAt{"e1", 4, "00000000000000a1"};
