@@ -503,8 +503,9 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
                              date, static_cast<int>(training.state));
         }
       }
-      const std::optional<Shown> held = AccountState(player);
-      if (!held) return fmt::format("{}: the server's state could not be read", when);
+      std::string why;
+      const std::optional<Shown> held = AccountState(player, why);
+      if (!held) return fmt::format("{}: the server's state could not be read: {}", when, why);
       if (auto differs = Difference(*held, account)) {
         return fmt::format("{}: the server's {}", when, *differs);
       }
@@ -647,12 +648,15 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
   }
 
   // The account's documents and rows, as the server holds them, read with a session of its own: that of the device
-  // may have gone with a restore.
-  std::optional<Shown> AccountState(const EmailCredential& player) {
+  // may have gone with a restore. Without them, `why` says what the server answered.
+  std::optional<Shown> AccountState(const EmailCredential& player, std::string& why) {
     httplib::Client http(server.url);
     const nlohmann::json logIn = {{"email", player.email}, {"password", player.password}, {"forceCreate", false}};
     const auto reply = http.Post("/v1/authenticate/email", logIn.dump(), "application/json");
-    if (!reply || reply->status != 200) return std::nullopt;
+    if (!reply || reply->status != 200) {
+      why = reply ? fmt::format("{} {}", reply->status, reply->body) : httplib::to_string(reply.error());
+      return std::nullopt;
+    }
     Shown state;
     const nlohmann::json body = nlohmann::json::parse(reply->body);
     for (const nlohmann::json& entity : body["data"]["entities"]) {
