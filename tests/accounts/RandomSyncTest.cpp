@@ -15,6 +15,7 @@
 #include "ServerFixture.h"
 #include "core/CompressedText.h"
 #include "core/Json.h"
+#include "data/cloud/TezBCAgreedCopy.h"
 #include "data/database/DBTraining.h"
 #include "data/models/TezUserInfo.h"
 #include "platform/online/BrainCloudWrapper.h"
@@ -428,6 +429,14 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
           }
         });
       }
+      // What the device last agreed on with the account, which tells whether a killed device took the account's in
+      // where what it holds reads the same either way.
+      const auto agreedCopies = [] {
+        return std::map<std::string, std::optional<std::string>>{
+            {"TrainingData", TezBCAgreedCopy::Load(TezBCEntityType::TrainingData)},
+            {"UserInfo", TezBCAgreedCopy::Load(TezBCEntityType::UserInfo)}};
+      };
+      const auto agreedBefore = agreedCopies();
       const Ending ending = Sync();
       KillAfterCommit::Arm("preferences.db", 0);
       link->losesStores = false;
@@ -442,6 +451,7 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
       Holding merged = Merged(Common(base[device], account, since(device, "TrainingData"), since(device, "UserInfo")),
                               local[device], account);
       std::optional<Shown> found;
+      std::map<std::string, std::optional<std::string>> agreedAfter;
       if (killed) {
         // Leaves the device, as its death did, and puts back the files as they were then.
         SwitchOn(fmt::format("run{}-elsewhere", run), clockOf(device));
@@ -450,6 +460,7 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
         on = -1;
         switchTo(device);
         found = OnThisDevice();
+        agreedAfter = agreedCopies();
       }
       for (const char* kind : kKinds) {
         // A killed device holds, of each kind, what it had or what it took in, and nothing else.
@@ -460,6 +471,9 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
                                device, killAt, kind, TextOf(kind, *found), TextOf(kind, local[device]),
                                TextOf(kind, merged));
           }
+          tookIn = false;
+        } else if (found && agreedBefore.contains(kind) && agreedAfter.at(kind) == agreedBefore.at(kind) &&
+                   TextOf(kind, *found) == TextOf(kind, local[device])) {
           tookIn = false;
         }
         if (stored.contains(kind)) {
