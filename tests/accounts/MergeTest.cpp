@@ -229,11 +229,11 @@ TEST_F(MergeTest, CountsFromTheAccountNeitherOverflowNorFallBelowZero) {
   }
 }
 
-// The account holds a version older than the one on which the device last agreed with it, without the device's last
-// favourite and game, at a higher version number of the entity; and the device kept no note of the entity's version,
-// as before it kept one. Only the sends tell whether the account lost the device's store, as a server restored from
-// its backup does, or another device stored over it.
-TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhereNoOtherDeviceStoredSince) {
+// The account holds a version without the device's last favourite and game, at a higher version number of the entity;
+// and the device kept no note of the entity's version, as before it kept one. Only the sends tell whether the account
+// lost the device's store, as a server restored from its backup does, whether another device stored since or not, or
+// another device stored over it and removed them.
+TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhateverOtherDevicesStoredSince) {
   TezUserInfo& profile = TezUserInfo::Instance();
   const std::string device = ThisDevice();
   const struct {
@@ -246,9 +246,14 @@ TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhereNoOtherDe
          return TezSends{{device, own - 1}};
        },
        true},
-      {"stored by another device",
+      {"restored, and stored by another device since",
        [&](int own) {
          return TezSends{{device, own - 1}, {"other", 1}};
+       },
+       true},
+      {"stored by another device over it",
+       [&](int own) {
+         return TezSends{{device, own}, {"other", 1}};
        },
        false},
       {"stored by the former version", [](int) { return TezSends(); }, false},
@@ -276,6 +281,23 @@ TEST_F(MergeTest, AnAccountThatLostTheDevicesStoreTakesItsCopyBackWhereNoOtherDe
       EXPECT_EQ(side.favoriteGames.contains(Game001), wentBack) << name;
       EXPECT_EQ(side.totalIndividualGamesPlayed, 1) << name;
     }
+  }
+}
+
+// Without an agreed version the newer document wins whole; where that is the device's, it still holds the numbers of
+// the other devices' sends, so that none of them takes the account for one that lost its stores.
+TEST_F(MergeTest, ADocumentThatWinsWholeKeepsTheOtherDevicesSends) {
+  TezUserInfoModel other = Cloud<TezUserInfoModel>("UserInfo");
+  other.sentBy.push_back({"other", 7});
+  Replace("UserInfo", CompressObject(other));
+  TezBCAgreedCopy::Forget();
+  engine->clock.Advance(60);
+  TezUserInfo::Instance().AddFavoriteGame(Game001);
+  ASSERT_EQ(Sync(), kSuccess);
+  for (const TezUserInfoModel& side : {TezUserInfo::Instance().model, Cloud<TezUserInfoModel>("UserInfo")}) {
+    EXPECT_THAT(side.favoriteGames, ElementsAre(Game001));
+    EXPECT_EQ(SendsOf(side.sentBy, "other"), 7);
+    EXPECT_GT(SendsOf(side.sentBy, ThisDevice()), 0);
   }
 }
 

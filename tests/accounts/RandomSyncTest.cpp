@@ -15,8 +15,10 @@
 #include "ServerFixture.h"
 #include "core/CompressedText.h"
 #include "core/Json.h"
+#include "data/cloud/TezBCAgreedCopy.h"
 #include "data/database/DBTraining.h"
 #include "data/models/TezUserInfo.h"
+#include "platform/online/BrainCloudWrapper.h"
 #include "support/KillAfterCommit.h"
 
 namespace tez {
@@ -34,7 +36,9 @@ struct Mix {
 
 // What a device does: plays a game alone and ends at a level, presses the favourite or the sort button, plays the
 // next game of today's training or all that are left, syncs, syncs losing the answers to its stores, or waits some
-// hours. Or the operator backs the server up, or restores it from the last backup.
+// hours; or, many times over, changes a level and the sort and syncs, so that its stores push the earlier ones out of
+// those that the server names. Or the operator backs the server up, or restores it from the last backup; as the first
+// step, it backs up the account before anything of it was stored.
 struct Move {
   char what;
   int device = 0;
@@ -45,7 +49,8 @@ struct Move {
     if (what == 'p') return fmt::format("p{}:{}:{}", device, game, level);
     if (what == 'f') return fmt::format("f{}:{}", device, game);
     if (what == 'w') return fmt::format("w{}", level);
-    if (what == 'b' || what == 'r') return std::string(1, what);
+    if (what == 'b' || what == 'r' || what == 'e') return std::string(1, what);
+    if (what == 'm') return fmt::format("m{}:{}:{}", device, game, level);
     if (what == 'k') return fmt::format("k{}:{}", device, level);
     return fmt::format("{}{}", what, device);
   }
@@ -54,7 +59,7 @@ struct Move {
     Move step{text.at(0)};
     std::istringstream in(text.substr(1));
     char colon = 0;
-    if (step.what == 'b' || step.what == 'r') {
+    if (step.what == 'b' || step.what == 'r' || step.what == 'e') {
     } else if (step.what == 'w') {
       in >> step.level;
     } else if (step.what == 'k') {
@@ -97,13 +102,21 @@ struct Holding {
   std::optional<UtcTime> sortedAt;
   std::set<int> gamesAlone, trainingGames, scores;
   std::set<int> days, trainingRows;
+  // Of the training and the profile documents, how many of its versions each device had stored in the one held.
+  std::map<int, int> trainingSends{{0, 1}}, profileSends{{0, 1}};
 
   bool operator==(const Holding&) const = default;
 
+  std::map<int, int>& SendsOf(const std::string& kind) { return kind == "TrainingData" ? trainingSends : profileSends; }
+
   // Takes over what one kind of entity holds.
   void Take(const std::string& kind, const Holding& from) {
-    if (kind == "TrainingData") levels = from.levels;
+    if (kind == "TrainingData") {
+      levels = from.levels;
+      trainingSends = from.trainingSends;
+    }
     if (kind == "UserInfo") {
+      profileSends = from.profileSends;
       favourites = from.favourites;
       sorting = from.sorting;
       sortedAt = from.sortedAt;
@@ -125,16 +138,27 @@ std::set<T> United(std::set<T> a, const std::set<T>& b) {
 // A time of a sort that no side holds, so that each side counts as having sorted since.
 constexpr UtcTime kSortedOnBothSides = UtcTime::min();
 
+// How the account's version of a kind stands beside the one that the device last shared with it.
+enum class Since { Shared, WentBack, WentBackAndRests };
+
 // Where the account went back to an earlier version than the one that the device last shared with it, the merge goes
-// from what the two hold alike: whatever else either holds counts as its change.
-Holding Common(const Holding& base, const Holding& account, bool levels, bool profile) {
+// from what the two hold alike: whatever else either holds counts as its change. Where nothing was stored since, the
+// account holds only what that version held, and the device's holds it and its own changes: the merge goes from the
+// account's.
+Holding Common(const Holding& base, const Holding& account, Since training, Since profile) {
   Holding common = base;
-  if (levels) {
+  if (training == Since::WentBackAndRests) common.levels = account.levels;
+  if (profile == Since::WentBackAndRests) {
+    common.favourites = account.favourites;
+    common.sorting = account.sorting;
+    common.sortedAt = account.sortedAt;
+  }
+  if (training == Since::WentBack) {
     std::erase_if(common.levels, [&](const auto& level) {
       return !account.levels.contains(level.first) || account.levels.at(level.first) != level.second;
     });
   }
-  if (profile) {
+  if (profile == Since::WentBack) {
     std::erase_if(common.favourites, [&](TezGameType game) { return !account.favourites.contains(game); });
     // A side that never sorted holds no time.
     if (base.sortedAt && account.sortedAt && (base.sorting != account.sorting || base.sortedAt != account.sortedAt)) {
@@ -181,6 +205,10 @@ Holding Merged(const Holding& base, const Holding& local, const Holding& account
   merged.scores = United(local.scores, account.scores);
   merged.days = United(local.days, account.days);
   merged.trainingRows = United(local.trainingRows, account.trainingRows);
+  for (const auto& [sends, of] :
+       {std::pair(&merged.trainingSends, &local.trainingSends), std::pair(&merged.profileSends, &local.profileSends)}) {
+    for (const auto& [device, count] : *of) (*sends)[device] = std::max((*sends)[device], count);
+  }
   return merged;
 }
 
@@ -287,8 +315,19 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
         scenario.steps.push_back({'r'});
       }
     }
+    // Drawn apart, so that the steps above are those that each seed has always made.
+    std::mt19937 more(seed ^ 0x5bd1e995U);
+    const auto rarely = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(more); };
+    if (rarely(3) == 0) {
+      scenario.steps.insert(scenario.steps.begin() + rarely(static_cast<int>(scenario.steps.size()) + 1),
+                            {'m', rarely(mix.devices), 1 + rarely(kGames), 1 + rarely(29)});
+    }
+    if (rarely(4) == 0) scenario.steps.insert(scenario.steps.begin(), {'e'});
     return scenario;
   }
+
+  // More stores of one kind than the server names.
+  static constexpr int kManyStores = 34;
 
   // The first difference from the model, if any.
   std::optional<std::string> Run(const Scenario& scenario) {
@@ -308,11 +347,25 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
     std::map<int, int> before{{0, -1}};
     std::map<std::string, int> accountVersion;
     std::vector<std::map<std::string, int>> baseVersion(devices);
-    const auto wentBack = [&](int device, const std::string& kind) {
-      for (int version = accountVersion[kind]; version >= 0; version = before.at(version)) {
-        if (version == baseVersion[device][kind]) return false;
-      }
-      return true;
+    const auto since = [&](int device, const std::string& kind) {
+      const auto leadsTo = [&](int from, int to) {
+        for (int version = from; version >= 0; version = before.at(version)) {
+          if (version == to) return true;
+        }
+        return false;
+      };
+      if (leadsTo(accountVersion[kind], baseVersion[device][kind])) return Since::Shared;
+      // A device tells by the numbers of the sends whether the account holds all that the version it shared held, or
+      // holds a version before it, or lost its own store, however many stores of others followed.
+      const auto holdsAll = [](const std::map<int, int>& sends, const std::map<int, int>& of) {
+        return std::ranges::all_of(of, [&](const auto& entry) {
+          return sends.contains(entry.first) && sends.at(entry.first) >= entry.second;
+        });
+      };
+      const std::map<int, int>&shared = base[device].SendsOf(kind), &held = account.SendsOf(kind);
+      if (holdsAll(held, shared)) return Since::Shared;
+      if (holdsAll(shared, held)) return Since::WentBackAndRests;
+      return Since::WentBack;
     };
     // The last backup: the server's database, and what the account held then.
     struct Backup {
@@ -333,8 +386,22 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
     engine->clock.SetUtc(Calendar::ToUtc(Calendar::DateOf(kStart)) + std::chrono::minutes(scenario.startMinute));
     for (int device = 0; device < 3; ++device)
       std::filesystem::remove_all(scratch.path / fmt::format("run{}-device{}", run - 1, device));
-    if (const Ending ending = SignUp(player); ending != kSuccess)
+    if (!scenario.steps.empty() && scenario.steps.front().what == 'e') {
+      // The account, made as a sign-up makes it, but before its first sync; then the backup, and the first sign-in.
+      bool made = false;
+      AuthManager::Client().AuthenticateEmailPassword(player.email, player.password, true, "",
+                                                      {[&](const std::string&) { made = true; }, nullptr});
+      Settle();
+      if (!made) return "the account could not be made";
+      Holding nothing;
+      nothing.trainingSends.clear();
+      nothing.profileSends.clear();
+      backup = Backup{BackUp(fmt::format("run{}-backup.db", run)), nothing, {}};
+      if (const Ending ending = SignIn(player); ending != kSuccess)
+        return fmt::format("the first sign-in ended with {}", ending);
+    } else if (const Ending ending = SignUp(player); ending != kSuccess) {
       return fmt::format("the sign-up ended with {}", ending);
+    }
     for (int device = 1; device < devices; ++device) {
       switchTo(device);
       if (const Ending ending = SignIn(player); ending != kSuccess) {
@@ -362,6 +429,14 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
           }
         });
       }
+      // What the device last agreed on with the account, which tells whether a killed device took the account's in
+      // where what it holds reads the same either way.
+      const auto agreedCopies = [] {
+        return std::map<std::string, std::optional<std::string>>{
+            {"TrainingData", TezBCAgreedCopy::Load(TezBCEntityType::TrainingData)},
+            {"UserInfo", TezBCAgreedCopy::Load(TezBCEntityType::UserInfo)}};
+      };
+      const auto agreedBefore = agreedCopies();
       const Ending ending = Sync();
       KillAfterCommit::Arm("preferences.db", 0);
       link->losesStores = false;
@@ -373,10 +448,10 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
       }
       // The device takes in what the account held. Of each kind, a store that went through is what both now share;
       // where the device stored nothing, or its store never left it, the account still holds what the device took in.
-      const Holding merged =
-          Merged(Common(base[device], account, wentBack(device, "TrainingData"), wentBack(device, "UserInfo")),
-                 local[device], account);
+      Holding merged = Merged(Common(base[device], account, since(device, "TrainingData"), since(device, "UserInfo")),
+                              local[device], account);
       std::optional<Shown> found;
+      std::map<std::string, std::optional<std::string>> agreedAfter;
       if (killed) {
         // Leaves the device, as its death did, and puts back the files as they were then.
         SwitchOn(fmt::format("run{}-elsewhere", run), clockOf(device));
@@ -385,6 +460,7 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
         on = -1;
         switchTo(device);
         found = OnThisDevice();
+        agreedAfter = agreedCopies();
       }
       for (const char* kind : kKinds) {
         // A killed device holds, of each kind, what it had or what it took in, and nothing else.
@@ -396,8 +472,13 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
                                TextOf(kind, merged));
           }
           tookIn = false;
+        } else if (found && agreedBefore.contains(kind) && agreedAfter.at(kind) == agreedBefore.at(kind) &&
+                   TextOf(kind, *found) == TextOf(kind, local[device])) {
+          tookIn = false;
         }
         if (stored.contains(kind)) {
+          // Each store counts one more of the device's own.
+          if (kind == std::string("TrainingData") || kind == std::string("UserInfo")) ++merged.SendsOf(kind)[device];
           account.Take(kind, merged);
           const int version = static_cast<int>(before.size());
           before[version] = accountVersion[kind];
@@ -436,8 +517,9 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
                              date, static_cast<int>(training.state));
         }
       }
-      const std::optional<Shown> held = AccountState(player);
-      if (!held) return fmt::format("{}: the server's state could not be read", when);
+      std::string why;
+      const std::optional<Shown> held = AccountState(player, why);
+      if (!held) return fmt::format("{}: the server's state could not be read: {}", when, why);
       if (auto differs = Difference(*held, account)) {
         return fmt::format("{}: the server's {}", when, *differs);
       }
@@ -499,6 +581,26 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
           }
           break;
         }
+        case 'm': {
+          switchTo(step.device);
+          const auto game = static_cast<TezGameType>(step.game);
+          for (int store = 0; store < kManyStores; ++store) {
+            const int level = step.level + store % 2;
+            auto& since = levelsSinceSync[step.device][step.game];
+            since.insert(Training().GetDifficulty(game));
+            if (since.contains(level)) continue;
+            Training().SetDifficulty(game, level);
+            mine.levels[game] = level;
+            engine->clock.Advance(1);
+            TezUserInfo& profile = TezUserInfo::Instance();
+            profile.NextSorting();
+            mine.sorting = {profile.model.gameSortingType, profile.model.gameSortingOption};
+            mine.sortedAt = profile.model.changedAt.sorting;
+            if (auto failed = sync(step.device, false)) return failed;
+          }
+          break;
+        }
+        case 'e': break;
         case 'b': backup = Backup{BackUp(fmt::format("run{}-backup.db", run)), account, accountVersion}; break;
         case 'r':
           if (!backup) break;
@@ -560,12 +662,15 @@ class RandomSyncTest : public ServerFixture, public testing::WithParamInterface<
   }
 
   // The account's documents and rows, as the server holds them, read with a session of its own: that of the device
-  // may have gone with a restore.
-  std::optional<Shown> AccountState(const EmailCredential& player) {
+  // may have gone with a restore. Without them, `why` says what the server answered.
+  std::optional<Shown> AccountState(const EmailCredential& player, std::string& why) {
     httplib::Client http(server.url);
     const nlohmann::json logIn = {{"email", player.email}, {"password", player.password}, {"forceCreate", false}};
     const auto reply = http.Post("/v1/authenticate/email", logIn.dump(), "application/json");
-    if (!reply || reply->status != 200) return std::nullopt;
+    if (!reply || reply->status != 200) {
+      why = reply ? fmt::format("{} {}", reply->status, reply->body) : httplib::to_string(reply.error());
+      return std::nullopt;
+    }
     Shown state;
     const nlohmann::json body = nlohmann::json::parse(reply->body);
     for (const nlohmann::json& entity : body["data"]["entities"]) {

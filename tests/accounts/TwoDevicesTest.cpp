@@ -6,6 +6,7 @@
 #include "data/cloud/TezBCEntityUtility.h"
 #include "data/database/DBTraining.h"
 #include "data/models/TezUserInfo.h"
+#include "platform/online/BrainCloudWrapper.h"
 #include "platform/scene/Worker.h"
 #include "service/Protocol.h"
 
@@ -389,6 +390,135 @@ TEST_P(TwoDevicesTest, AFinishedTrainingStaysFinishedThoughAGameOfItIsPlayedLate
     EXPECT_EQ(holder.profile.totalDaysTrained, 1);
     EXPECT_EQ(holder.trainingDays, 1U);
   }
+}
+
+// The phone reaches a level and adds a favourite; the server is restored from a backup taken before; the tablet then
+// changes a level and the sort, and syncs, more times than the server keeps the ids of an entity's stores, before the
+// phone syncs again.
+TEST_P(TwoDevicesTest, AfterARestoreManyStoresOfOneDeviceLoseNothingOfTheOther) {
+  const std::filesystem::path backup = BackUp("backup.db");
+  SwitchOn("phone");
+  Play(Game001, 100, 20);
+  Profile().AddFavoriteGame(Game011);
+  ASSERT_EQ(Sync(), kSuccess);
+  Restore(backup);
+  SwitchOnTablet();
+  for (int store = 0; store < 34; ++store) {
+    Play(Game002, 100, 2 + store % 2);
+    Profile().NextSorting();
+    ASSERT_EQ(Sync(), kSuccess);
+  }
+  const TezUserInfoModel sorted = Profile().model;
+  for (const Progress& holder : SyncBoth()) {
+    EXPECT_THAT(holder.levels, testing::IsSupersetOf({std::pair(Game001, 20), std::pair(Game002, 3)}));
+    EXPECT_THAT(holder.profile.favoriteGames, ElementsAre(Game005, Game006, Game011));
+    EXPECT_EQ(holder.profile.gameSortingType, sorted.gameSortingType);
+    EXPECT_EQ(holder.profile.gameSortingOption, sorted.gameSortingOption);
+  }
+}
+
+// Another player's account is made, and the server backed up, before any of their progress was stored. Both devices
+// store; after the restore the phone, which had not seen the tablet's store, makes the entities anew.
+TEST_P(TwoDevicesTest, ABackupFromBeforeTheFirstStoreGetsBackAllThatTheDevicesHeld) {
+  SwitchOn("phone-of-bob");
+  bool made = false;
+  AuthManager::Client().AuthenticateEmailPassword(kBob.email, kBob.password, true, "",
+                                                  {[&](const std::string&) { made = true; }, nullptr});
+  Settle();
+  ASSERT_TRUE(made);
+  ASSERT_THAT(AccountHolds(), testing::IsEmpty());
+  const std::filesystem::path backup = BackUp("backup.db");
+  ASSERT_EQ(SignIn(kBob), kSuccess);
+  Play(Game001, 100, 20);
+  ASSERT_EQ(Sync(), kSuccess);
+  SwitchOn("tablet-of-bob", GetParam());
+  ASSERT_EQ(SignIn(kBob), kSuccess);
+  Play(Game002, 100, 30);
+  Profile().AddFavoriteGame(Game022);
+  ASSERT_EQ(Sync(), kSuccess);
+  Restore(backup);
+  std::vector<Progress> everywhere;
+  for (int round = 0; round < 2; ++round) {
+    for (const bool phone : {true, false}) {
+      phone ? SwitchOn("phone-of-bob") : SwitchOn("tablet-of-bob", GetParam());
+      ASSERT_EQ(Sync(), kSuccess);
+      if (round == 1) everywhere.push_back(Progress::OfThisDevice());
+    }
+  }
+  everywhere.push_back(Progress::OfTheAccount(AccountHolds()));
+  for (const Progress& holder : everywhere) {
+    EXPECT_THAT(holder.levels, testing::IsSupersetOf({std::pair(Game001, 20), std::pair(Game002, 30)}));
+    EXPECT_THAT(holder.profile.favoriteGames, ElementsAre(Game022));
+  }
+}
+
+// One device chooses a sort and syncs; the server is backed up; the other takes it in, chooses another, and both sync;
+// the server is restored. The second choice is the last whichever device made it, so whichever clock is behind.
+TEST_P(TwoDevicesTest, TheSortChosenLastIsKeptAcrossARestoreWhateverTheClocks) {
+  for (const bool phoneFirst : {true, false}) {
+    const auto switchTo = [&](bool phone) { phone ? SwitchOn("phone") : SwitchOnTablet(); };
+    switchTo(phoneFirst);
+    ASSERT_EQ(Sync(), kSuccess);
+    Profile().NextSorting();
+    ASSERT_EQ(Sync(), kSuccess);
+    const std::filesystem::path backup = BackUp("backup.db");
+    switchTo(!phoneFirst);
+    ASSERT_EQ(Sync(), kSuccess);
+    Profile().NextSorting();
+    const TezUserInfoModel chosen = Profile().model;
+    ASSERT_EQ(Sync(), kSuccess);
+    switchTo(phoneFirst);
+    ASSERT_EQ(Sync(), kSuccess);
+    Restore(backup);
+    for (const Progress& holder : SyncBoth()) {
+      EXPECT_EQ(holder.profile.gameSortingType, chosen.gameSortingType) << phoneFirst;
+      EXPECT_EQ(holder.profile.gameSortingOption, chosen.gameSortingOption) << phoneFirst;
+    }
+  }
+}
+
+// The tablet's clock is a day ahead: the phone plays a game of its day's training and the tablet picks the games of
+// its own. Each keeps its own day's, and once each has synced, a sync that changed nothing stores nothing.
+TEST_P(TwoDevicesTest, DevicesADayApartStoreNothingOnASyncThatChangedNothing) {
+  const auto start = [&](bool phone) {
+    phone ? SwitchOn("phone") : SwitchOn("tablet", GetParam() + 24h);
+    Training().ResetTraining();
+  };
+  start(true);
+  Training().CalculateNextState();
+  Profile().CountGame(true);
+  const std::string phones = SerializeObject(Training().model.todaysGames);
+  ASSERT_EQ(Sync(), kSuccess);
+  start(false);
+  const std::string tablets = SerializeObject(Training().model.todaysGames);
+  ASSERT_NE(tablets, phones);
+  ASSERT_EQ(Sync(), kSuccess);
+  start(true);
+  ASSERT_EQ(Sync(), kSuccess);
+  for (int round = 0; round < 3; ++round) {
+    for (const bool phone : {false, true}) {
+      const std::map<std::string, std::string> before = LastStoreIds();
+      start(phone);
+      ASSERT_EQ(Sync(), kSuccess);
+      EXPECT_EQ(LastStoreIds(), before) << "round " << round << (phone ? ", phone" : ", tablet");
+      EXPECT_EQ(SerializeObject(Training().model.todaysGames), phone ? phones : tablets);
+      EXPECT_EQ(Training().model.state, phone ? TezTrainingState::Game2 : TezTrainingState::Game1);
+    }
+  }
+  // A game played is stored once, and the other device keeps its own day.
+  start(true);
+  Play(Game003, 100, 4);
+  ASSERT_EQ(Sync(), kSuccess);
+  start(false);
+  ASSERT_EQ(Sync(), kSuccess);
+  EXPECT_EQ(Training().GetDifficulty(Game003), 4);
+  EXPECT_EQ(SerializeObject(Training().model.todaysGames), tablets);
+  const std::map<std::string, std::string> settled = LastStoreIds();
+  for (const bool phone : {true, false}) {
+    start(phone);
+    ASSERT_EQ(Sync(), kSuccess);
+  }
+  EXPECT_EQ(LastStoreIds(), settled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, TwoDevicesTest, testing::Values(0s, -1h),

@@ -153,7 +153,8 @@ std::optional<bool> AheadBeatsBehind(const TodaysTraining& a, const TodaysTraini
 
 // Whether `a` is behind `b`, so that a device that holds `b` does not take it, whichever side changed: of the same
 // local day one that went less far, and of an earlier day than a training with games played. A device whose clock has
-// passed that day would only put a new pick of its own day in place of it, and so lose how far it had got with `b`. A
+// passed that day would only put a new pick of its own day in place of it, and so lose how far it had got with `b`; for
+// the same reason any training of a day that the device's clock has passed is behind one of the device's own day. A
 // pick of a later day than one played is not behind: that is what a device makes at its midnight. But a pick of a day
 // that this device's clock has not reached is, beside one played: the device would hold it only until a played training
 // of an earlier day came, and then put a new pick of its own day in place of both.
@@ -161,6 +162,7 @@ bool Behind(const TodaysTraining& a, const TodaysTraining& b) {
   if (!a.generatedAt || !b.generatedAt) return false;
   const LocalDate aDay = Calendar::DateOf(*a.generatedAt), bDay = Calendar::DateOf(*b.generatedAt);
   if (aDay == bDay) return a.state < b.state;
+  if (aDay < Calendar::Today() && bDay == Calendar::Today()) return true;
   if (b.state == TezTrainingState::Game1) return false;
   return aDay < bDay || (a.state == TezTrainingState::Game1 && aDay > Calendar::Today());
 }
@@ -305,6 +307,16 @@ TezUserInfoModel TakeAccount(const TezUserInfoModel& agreed, const TezUserInfoMo
   Counts::Merge(agreed, agreed, account, taken);
   taken.sentBy = MergeSends(account.sentBy, agreed.sentBy);
   return taken;
+}
+
+bool SameToday(const TezTrainingDataModel& a, const TezTrainingDataModel& b) {
+  return TodaysTraining(a) == TodaysTraining(b);
+}
+
+TezTrainingDataModel WithTodayOf(const TezTrainingDataModel& document, const TezTrainingDataModel& other) {
+  TezTrainingDataModel with = document;
+  SetToday(with, TodayOf(other));
+  return with;
 }
 
 TezTrainingDataModel CommonBase(const TezTrainingDataModel& agreed, const TezTrainingDataModel& account) {

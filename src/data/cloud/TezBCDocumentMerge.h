@@ -11,6 +11,13 @@ namespace tez {
 TezTrainingDataModel TakeAccount(const TezTrainingDataModel& agreed, const TezTrainingDataModel& account);
 TezUserInfoModel TakeAccount(const TezUserInfoModel& agreed, const TezUserInfoModel& account);
 
+// Whether the two hold the same training of the day, games, state and day alike. A profile holds none.
+bool SameToday(const TezTrainingDataModel& a, const TezTrainingDataModel& b);
+inline bool SameToday(const TezUserInfoModel&, const TezUserInfoModel&) { return true; }
+// `document` with the training of the day that `other` holds.
+TezTrainingDataModel WithTodayOf(const TezTrainingDataModel& document, const TezTrainingDataModel& other);
+inline TezUserInfoModel WithTodayOf(const TezUserInfoModel& document, const TezUserInfoModel&) { return document; }
+
 // The version to merge from where the account went back to an earlier one than `agreed`, as when its server was
 // restored from a backup, so that neither the account's older values undo the device's nor the device's undo what
 // another device stored since: what the two hold alike. Whatever else either side holds counts as its own change.

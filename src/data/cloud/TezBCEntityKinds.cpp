@@ -172,27 +172,47 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     return agreed;
   }
 
-  // The account lost stores that it had acknowledged, as when its server was restored from a backup. Where the entity
-  // that held the agreed version still names the store that made that version among its last ones, it has gone on
-  // from it. Otherwise it went back where its version number is lower now, or where it is too low for so many stores
-  // to have pushed that one out of those it names. Without those to tell, as from a backend that names no stores, it
-  // went back where the account's document holds fewer of some device's sends than the agreed version and more of
-  // none; a document without any, which a device of the former version wrote, tells nothing by them.
-  bool WentBack(const Document& agreed, const Document& server) const {
+  // Where the account's version stands beside the agreed one.
+  enum class Since {
+    // It holds all that the agreed version held, and maybe more.
+    Agreed,
+    // It lost stores that it had acknowledged, as when its server was restored from a backup.
+    WentBack,
+    // The same, and nothing was stored since: it is a version from before the agreed one.
+    WentBackAndRests,
+  };
+
+  // The entity that held the agreed version has gone on from it where it still names the store that made that version
+  // among its last ones. Otherwise the numbers of the sends tell, where both documents hold some: a document holds a
+  // device's number, or a higher one, where it holds what that device sent then. So the account holds all that the
+  // agreed version held where it holds each of its numbers, and a version from before it where it holds no number
+  // beyond them; and this device's own number can only go back through a restore, however many stores of other devices
+  // pushed its store out of those named. (A device of the former version drops the numbers, and one that merges its
+  // document after it can put back only those it knew: so they go after the names, which that device cannot drop.)
+  // Else the account went back where its version number is lower now, or too low for so many stores to have pushed
+  // that one out of those it names. A new entity of the kind, as made after a restore from a backup taken before the
+  // account's first store, follows the one agreed on: it names none of its stores, and counts from its own first.
+  Since Where(const Document& agreed, const Document& server) const {
     const std::optional<TezBCAgreedCopy::EntityVersion> heldAt = TezBCAgreedCopy::LoadVersion(type);
-    if (heldAt && heldAt->entityId == this->EntityId()) {
-      const std::vector<std::string>& named = this->StoreIds();
-      const bool known = !heldAt->lastStoreId.empty();
-      if (known && std::ranges::find(named, heldAt->lastStoreId) != named.end()) return false;
-      if (this->Version() < heldAt->version) return true;
-      if (known && this->Version() - heldAt->version < static_cast<std::int64_t>(named.size())) return true;
+    const std::vector<std::string>& named = this->StoreIds();
+    const bool known = heldAt && !heldAt->lastStoreId.empty();
+    if (known && heldAt->entityId == this->EntityId() && std::ranges::find(named, heldAt->lastStoreId) != named.end()) {
+      return Since::Agreed;
     }
-    if (server.sentBy.empty()) return false;
-    const auto fewer = [](const TezSends& sends, const TezSends& than) {
-      return std::ranges::any_of(
-          than, [&](const TezDeviceSends& entry) { return SendsOf(sends, entry.device) < entry.sends; });
+    const auto holdsAll = [](const TezSends& sends, const TezSends& of) {
+      return std::ranges::all_of(
+          of, [&](const TezDeviceSends& entry) { return SendsOf(sends, entry.device) >= entry.sends; });
     };
-    return fewer(server.sentBy, agreed.sentBy) && !fewer(agreed.sentBy, server.sentBy);
+    if (!agreed.sentBy.empty() && !server.sentBy.empty()) {
+      if (holdsAll(server.sentBy, agreed.sentBy)) return Since::Agreed;
+      if (holdsAll(agreed.sentBy, server.sentBy)) return Since::WentBackAndRests;
+      const std::string device = ThisDevice();
+      if (SendsOf(server.sentBy, device) < SendsOf(agreed.sentBy, device)) return Since::WentBack;
+    }
+    if (!heldAt) return Since::Agreed;
+    if (this->Version() < heldAt->version) return Since::WentBack;
+    if (known && this->Version() - heldAt->version < static_cast<std::int64_t>(named.size())) return Since::WentBack;
+    return Since::Agreed;
   }
 
   // The agreed copy and the document that it is the account's half of go to the disk together: the copy alone would
@@ -216,34 +236,51 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     const std::string serverJson = server.ToString();
     const std::string localJson = Local().ToString();
     const std::optional<Document> agreed = accountWins ? std::nullopt : Agreed(server, serverJson);
-    const bool wentBack = agreed && WentBack(*agreed, server);
+    const Since since = agreed ? Where(*agreed, server) : Since::Agreed;
+    const bool todayUnchanged = agreed && SameToday(Local(), *agreed);
     // Whatever the outcome, the device has now taken in all that the account holds.
     TezBCAgreedCopy::Keep(type, serverJson, VersionOf(*this));
     CustomDebug::Log("server:{} local:{}", Stamp(server.updatedAt), Stamp(Local().updatedAt));
     if (localJson == serverJson) return BackendIsCurrent;
     if (!agreed) return MergeWhole(server, accountWins);
-    if (wentBack) {
+    if (since == Since::WentBackAndRests) {
+      // All that the account holds, the agreed version held, and this device's holds that and its own changes.
+      CustomDebug::LogWarning("the account's {} went back to an earlier version: storing this device's over it",
+                              EnumName(type));
+      return BackendNeedsLocal;
+    }
+    if (since == Since::WentBack) {
       CustomDebug::LogWarning("the account's {} went back to an earlier version: merging this device's into it",
                               EnumName(type));
-      return Replace(MergeDocuments(CommonBase(*agreed, server), Local(), server), serverJson);
+      return Replace(MergeDocuments(CommonBase(*agreed, server), Local(), server), server, todayUnchanged);
     }
     const std::string agreedJson = agreed->ToString();
     if (localJson == agreedJson) {
       CustomDebug::Log("only the server changed");
-      return Replace(TakeAccount(*agreed, server), serverJson);
+      return Replace(TakeAccount(*agreed, server), server, todayUnchanged);
     }
     if (serverJson == agreedJson) {
       CustomDebug::Log("only local changed");
       return BackendNeedsLocal;
     }
     CustomDebug::Log("both changed: merging them");
-    return Replace(MergeDocuments(*agreed, Local(), server), serverJson);
+    return Replace(MergeDocuments(*agreed, Local(), server), server, todayUnchanged);
   }
 
-  MergeResult Replace(const Document& document, const std::string& serverJson) const {
-    const bool sameAsServer = document.ToString() == serverJson;
+  // Where the device keeps a training of the day that it has not changed since it last agreed with the account, in
+  // place of the account's, which is behind it by this device's clock, as beside a device whose clock is a day off,
+  // that alone is nothing to store: the device keeps its own as the version agreed on, so that the next sync takes it
+  // for no change of its own either, and the two devices come to rest.
+  MergeResult Replace(const Document& document, const Document& server, bool todayUnchanged) const {
+    const std::string json = document.ToString();
+    const std::string serverJson = server.ToString();
     ReplaceLocal(document);
-    return sameAsServer ? BackendIsCurrent : BackendNeedsLocal;
+    if (json == serverJson) return BackendIsCurrent;
+    if (todayUnchanged && WithTodayOf(document, server).ToString() == serverJson) {
+      TezBCAgreedCopy::Keep(type, json, VersionOf(*this));
+      return BackendIsCurrent;
+    }
+    return BackendNeedsLocal;
   }
 
   MergeResult MergeWhole(const Document& server, bool accountWins) const {
@@ -252,6 +289,9 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
       ReplaceLocal(server);
     } else if (Local().updatedAt > server.updatedAt) {
       CustomDebug::Log("local is newer");
+      // Each device's number of sends only grows, whichever document wins.
+      Local().sentBy = HighestOfEach(Local().sentBy, server.sentBy, &TezDeviceSends::sends);
+      SaveLocal();
       return BackendNeedsLocal;
     }
     return BackendIsCurrent;
