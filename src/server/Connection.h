@@ -4,9 +4,9 @@
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/ssl/stream.hpp>
 
-#include "server/BodyBudget.h"
 #include "server/Buffers.h"
 #include "server/Link.h"
+#include "server/MemoryBudget.h"
 #include "server/Room.h"
 #include "server/Workers.h"
 
@@ -17,7 +17,7 @@ struct Shared {
   const HttpLimits& limits;
   const HttpHandlers& handlers;
   Room& room;
-  BodyBudget& budget;
+  MemoryBudget& budget;
   Buffers& buffers;
   Workers& workers;
   // The server is stopping: no request is waited for any more, and every answer says that the connection closes.
