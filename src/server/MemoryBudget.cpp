@@ -72,7 +72,7 @@ void MemoryBudget::Release(Holding& holding) {
 
 void MemoryBudget::Settle(const Holding* charging) {
   // The hashes are not given way to: a charge may have to wait for one to end.
-  while (used + hashing.load(std::memory_order_relaxed) > total) {
+  while (used + counted.load(std::memory_order_relaxed) > total) {
     Holding* largest = nullptr;
     for (const auto& [held, sender] : heaviest) {
       if ((largest = LargestOf(sender))) break;
@@ -179,7 +179,10 @@ void MemoryBudget::TakeForHashing(std::size_t bytes) {
       return now == 0 || now + bytes <= hashingMost;
     });
     hashesWaiting.fetch_sub(1, std::memory_order_relaxed);
+    // A region larger than all that the hashes may take is taken alone, and stands beside the budget.
+    if (hashing.load(std::memory_order_relaxed) == 0 && bytes > hashingMost) beside = bytes;
     hashing.fetch_add(bytes, std::memory_order_relaxed);
+    counted.store(hashing.load(std::memory_order_relaxed) - beside, std::memory_order_relaxed);
   }
   if (settleSoon) settleSoon();
 }
@@ -188,6 +191,8 @@ void MemoryBudget::GiveBackFromHashing(std::size_t bytes) {
   {
     const std::scoped_lock lock(hashMutex);
     hashing.fetch_sub(bytes, std::memory_order_relaxed);
+    if (hashing.load(std::memory_order_relaxed) == 0) beside = 0;
+    counted.store(hashing.load(std::memory_order_relaxed) - beside, std::memory_order_relaxed);
   }
   hashRoom.notify_all();
 }

@@ -16,7 +16,8 @@
 // sender's holdings may take a share of it. When a holding grows past the sender's share, the sender's largest holding
 // gives way; past the whole budget, the largest holding of the sender that holds most. Each gives way in its own manner
 // (Holding::Kind), and is told so; a body that a worker has, and a hash, never give way. The hashes take their regions
-// first, up to three quarters of the budget (always one at least), and a hash waits for room beyond that.
+// first, up to three quarters of the budget, and a hash waits for room beyond that; one hash may always run, beside a
+// budget too small for its region.
 namespace tez::http {
 
 // A body or an answer this small is not counted: the cap on connections bounds what such ones hold together.
@@ -63,7 +64,7 @@ class MemoryBudget {
   std::function<void()> settleSoon;
 
   // What is counted, all together (the hashes too) and of one sender.
-  std::size_t Used() const { return used + hashing.load(std::memory_order_relaxed); }
+  std::size_t Used() const { return used + counted.load(std::memory_order_relaxed); }
   std::size_t HeldBy(const std::string& sender) const;
 
  private:
@@ -100,7 +101,11 @@ class MemoryBudget {
 
   std::mutex hashMutex;
   std::condition_variable hashRoom;
+  // Under the mutex: what the hashes hold, and of it, a region that stands beside a budget too small for it.
   std::atomic<std::size_t> hashing = 0;
+  std::size_t beside = 0;
+  // What the hashes hold on the budget, read by the loop.
+  std::atomic<std::size_t> counted = 0;
   std::atomic<int> hashesWaiting = 0;
 };
 
