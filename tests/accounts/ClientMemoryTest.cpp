@@ -105,7 +105,7 @@ TEST_F(ClientMemoryTest, AnswersThatNobodyTakesAreHeldWithinTheBudget) {
   const double before = ServerMemory();
   std::vector<int> readers;
   for (int i = 0; i < 48; ++i) {
-    readers.push_back(Connect(fmt::format("127.0.0.{}", 10 + i % 8).c_str()));
+    readers.push_back(ConnectFrom(fmt::format("127.0.0.{}", 10 + i % 8).c_str(), port, 4096));
     Send(readers.back(), read + read + read + read);
   }
   // Each answer is made before it is counted: the workers make them all.
