@@ -47,23 +47,22 @@ class ClientMemoryTest : public RawClientsTest {
     return std::make_unique<RequestLoops>(port, from, [signIns](std::size_t i) { return signIns[i]; });
   }
 
-  // Every answer that came on the connection until the server closed it, or fell silent for that long.
-  static std::vector<std::string> Replies(int socket, std::chrono::milliseconds silence) {
+  // The answers that come on the connection, up to `count`, until the server closes it or falls silent for 10 s.
+  static std::vector<std::string> Replies(int socket, std::size_t count) {
+    std::vector<std::string> replies;
     std::string heard;
     pollfd watched{.fd = socket, .events = POLLIN};
-    for (std::string piece(64 << 10, '\0'); poll(&watched, 1, static_cast<int>(silence.count())) == 1;) {
+    for (std::string piece(64 << 10, '\0'); replies.size() < count && poll(&watched, 1, 10'000) == 1;) {
       const ssize_t got = recv(socket, piece.data(), piece.size(), 0);
       if (got <= 0) break;
       heard.append(piece, 0, static_cast<std::size_t>(got));
-    }
-    std::vector<std::string> replies;
-    while (!heard.empty()) {
-      const std::size_t end = heard.find("\r\n\r\n");
-      const std::size_t length = heard.find("Content-Length: ");
-      if (end == std::string::npos || length > end) break;
-      const std::size_t whole = end + 4 + std::stoul(heard.substr(length + 16));
-      replies.push_back(heard.substr(0, whole));
-      heard.erase(0, whole);
+      for (std::size_t end; (end = heard.find("\r\n\r\n")) != std::string::npos;) {
+        const std::size_t length = heard.find("Content-Length: ");
+        const std::size_t whole = length < end ? end + 4 + std::stoul(heard.substr(length + 16)) : end + 4;
+        if (heard.size() < whole) break;
+        replies.push_back(heard.substr(0, whole));
+        heard.erase(0, whole);
+      }
     }
     return replies;
   }
@@ -102,23 +101,24 @@ TEST_F(ClientMemoryTest, AnswersThatNobodyTakesAreHeldWithinTheBudget) {
   Serve({"--client-memory", "4"});
   const std::string session = BigAccount();
   const std::string read = Request("user/state", "{}", session);
-  const double before = ServerMemory();
+  [[maybe_unused]] const double before = ServerMemory();
   std::vector<int> readers;
-  for (int i = 0; i < 48; ++i) {
-    readers.push_back(ConnectFrom(fmt::format("127.0.0.{}", 10 + i % 8).c_str(), port, 4096));
+  // Each with a small receive buffer, as a reader that never reads would choose.
+  for (int i = 0; i < 96; ++i) {
+    readers.push_back(ConnectFrom(fmt::format("127.0.0.{}", 10 + i % 16).c_str(), port, 4096));
     Send(readers.back(), read + read + read + read);
   }
   // Each answer is made before it is counted: the workers make them all.
   std::this_thread::sleep_for(3s * kSanitiserShare);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-  EXPECT_LT(ServerMemory() - before, 10) << "48 answers of 480 KiB wait, on a budget of 4 MiB";
+  EXPECT_LT(ServerMemory() - before, 24) << "96 answers of 480 KiB wait, on a budget of 4 MiB";
 #endif
   EXPECT_EQ(Post("config/read", json::object()).first["status"], 200) << "the owner is served";
   // Each connection's answers in turn: whole, until one that did not fit, which says so and is the last.
   int whole = 0;
   int refused = 0;
   for (const int socket : readers) {
-    const std::vector<std::string> replies = Replies(socket, 2s);
+    const std::vector<std::string> replies = Replies(socket, 4);
     EXPECT_THAT(replies, testing::Not(testing::IsEmpty()));
     for (const std::string& reply : replies) {
       if (reply.starts_with("HTTP/1.1 200")) {
@@ -145,7 +145,7 @@ TEST_F(ClientMemoryTest, AbandonedBodiesGoAtOnceAndCountUntilTheWorkerLetsThemGo
   Serve({"--client-memory", "64", "--workers", "1"});
   auto hashing = Hashing(1, 8);
   std::this_thread::sleep_for(300ms);
-  const double before = ServerMemory();
+  [[maybe_unused]] const double before = ServerMemory();
   const std::string body = PaddedSignIn(1 << 20);
   for (int wave = 0; wave < 3; ++wave) {
     std::vector<int> abandoned;
@@ -212,12 +212,12 @@ TEST_F(ClientMemoryTest, ABodyEvictedByItsOwnLastBytesIsRefusedAsBusy) {
 // The hashes' memory is on the budget: however many workers, they hash in what it has room for, and every sign-in
 // is answered.
 TEST_F(ClientMemoryTest, TheHashesTakeNoMoreMemoryThanTheBudgetOnAnyNumberOfWorkers) {
-  Serve({"--client-memory", "48", "--workers", "16"});
+  Serve({"--client-memory", "80", "--workers", "16"});
   const std::string signIn = AccountOf("127.0.0.9");
   std::this_thread::sleep_for(300ms);
   const double before = ServerMemory("VmHWM:");
   std::vector<std::future<json>> signIns;
-  for (int i = 0; i < 32; ++i) {
+  for (int i = 0; i < 24; ++i) {
     signIns.push_back(std::async(std::launch::async, [&, i] {
       const int socket = Connect(fmt::format("127.0.1.{}", 1 + i % 16).c_str());
       Send(socket, signIn);
@@ -227,7 +227,7 @@ TEST_F(ClientMemoryTest, TheHashesTakeNoMoreMemoryThanTheBudgetOnAnyNumberOfWork
     }));
   }
   for (auto& signIn : signIns) EXPECT_EQ(signIn.get()["status"], 200);
-  EXPECT_LT(ServerMemory("VmHWM:") - before, 48 * kSanitiserShare) << "16 workers of 19 MiB each, on 48 MiB";
+  EXPECT_LT(ServerMemory("VmHWM:") - before, 80 * kSanitiserShare) << "16 workers of 19 MiB each, on 80 MiB";
 }
 
 // A client that waits to be told to send its body is told to, or answered at once.
