@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 
-#include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -67,7 +66,12 @@ class ClientMemoryTest : public RawClientsTest {
     return replies;
   }
 
-  static int Status(const std::string& reply) { return BodyOf(reply).value("status", 0); }
+  // The status of the answer that comes on the connection, or 0; the workers may first end the hashes under way.
+  static int StatusOf(int socket) {
+    if (!Answered({socket}, 2min)) return 0;
+    const json body = BodyOf(ReadReply(socket));
+    return body.is_object() ? body.value("status", 0) : 0;
+  }
 
   // A sign-in whose body is padded to that size: it waits among the strangers' hashes.
   static std::string PaddedSignIn(std::size_t size) {
@@ -169,7 +173,7 @@ TEST_F(ClientMemoryTest, AbandonedBodiesGoAtOnceAndCountUntilTheWorkerLetsThemGo
   const int socket = Connect("127.0.0.30");
   Send(socket, PaddedSignIn(600 << 10));
   hashing.reset();
-  const int status = Status(ReadReply(socket));
+  const int status = StatusOf(socket);
   EXPECT_TRUE(status != 0 && status != 503) << "a body that comes now is taken and served: " << status;
   close(socket);
 }
@@ -203,7 +207,7 @@ TEST_F(ClientMemoryTest, ABodyEvictedByItsOwnLastBytesIsRefusedAsBusy) {
   close(arriving);
   hashing.reset();
   for (const int socket : waiting) {
-    const int status = Status(ReadReply(socket));
+    const int status = StatusOf(socket);
     EXPECT_TRUE(status != 0 && status != 503) << "the bodies that fitted were served: " << status;
     close(socket);
   }
@@ -216,17 +220,15 @@ TEST_F(ClientMemoryTest, TheHashesTakeNoMoreMemoryThanTheBudgetOnAnyNumberOfWork
   const std::string signIn = AccountOf("127.0.0.9");
   std::this_thread::sleep_for(300ms);
   const double before = ServerMemory("VmHWM:");
-  std::vector<std::future<json>> signIns;
+  std::vector<int> signIns;
   for (int i = 0; i < 24; ++i) {
-    signIns.push_back(std::async(std::launch::async, [&, i] {
-      const int socket = Connect(fmt::format("127.0.1.{}", 1 + i % 16).c_str());
-      Send(socket, signIn);
-      const json answer = BodyOf(ReadReply(socket));
-      close(socket);
-      return answer;
-    }));
+    signIns.push_back(Connect(fmt::format("127.0.1.{}", 1 + i % 16).c_str()));
+    Send(signIns.back(), signIn);
   }
-  for (auto& signIn : signIns) EXPECT_EQ(signIn.get()["status"], 200);
+  for (const int socket : signIns) {
+    EXPECT_EQ(StatusOf(socket), 200);
+    close(socket);
+  }
   EXPECT_LT(ServerMemory("VmHWM:") - before, 80 * kSanitiserShare) << "16 workers of 19 MiB each, on 80 MiB";
 }
 
