@@ -102,20 +102,20 @@ class ClientMemoryTest : public RawClientsTest {
 // Readers of a large state that ask for it four times over and never read: the answers that wait for them are held
 // within the budget, and those that do not fit are refused in words.
 TEST_F(ClientMemoryTest, AnswersThatNobodyTakesAreHeldWithinTheBudget) {
-  Serve({"--client-memory", "4"});
+  Serve({"--client-memory", "1"});
   const std::string session = BigAccount();
   const std::string read = Request("user/state", "{}", session);
   [[maybe_unused]] const double before = ServerMemory();
   std::vector<int> readers;
   // Each with a small receive buffer, as a reader that never reads would choose.
-  for (int i = 0; i < 96; ++i) {
+  for (int i = 0; i < 48; ++i) {
     readers.push_back(ConnectFrom(fmt::format("127.0.0.{}", 10 + i % 16).c_str(), port, 4096));
     Send(readers.back(), read + read + read + read);
   }
-  // Each answer is made before it is counted: the workers make them all.
-  std::this_thread::sleep_for(3s * kSanitiserShare);
+  // Each has begun to hear its first answer, or its refusal.
+  ASSERT_TRUE(Answered(readers, 2min));
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-  EXPECT_LT(ServerMemory() - before, 24) << "96 answers of 480 KiB wait, on a budget of 4 MiB";
+  EXPECT_LT(ServerMemory() - before, 16) << "48 answers of 480 KiB wait, on a budget of 1 MiB";
 #endif
   EXPECT_EQ(Post("config/read", json::object()).first["status"], 200) << "the owner is served";
   // Each connection's answers in turn: whole, until one that did not fit, which says so and is the last.
