@@ -140,7 +140,10 @@ TEST_F(ClientMemoryTest, AnswersThatNobodyTakesAreHeldWithinTheBudget) {
     close(socket);
   }
   EXPECT_GT(whole, 0);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  // Under a sanitiser the workers make the answers so slowly that the kernel takes each whole before the next comes.
   EXPECT_GT(refused, 0);
+#endif
 }
 
 // Bodies whole and waiting behind the one worker's hashes, whose clients reset: they go at once, and those that the
