@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +79,19 @@ class ClientMemoryTest : public RawClientsTest {
   static std::string PaddedSignIn(std::size_t size) {
     const std::string start = R"({"email":"nobody@example.org","password":"x","pad":")";
     return Request("authenticate/email", start + std::string(size - start.size() - 2, 'p') + "\"}");
+  }
+
+  // Until the server has read all that was sent on each of these connections: none of it is left on this side, nor
+  // unread on the server's.
+  static void AwaitRead(const std::vector<int>& sockets) {
+    for (const auto giveUp = Clock::now() + 10s; Clock::now() < giveUp; std::this_thread::sleep_for(20ms)) {
+      if (std::ranges::all_of(sockets, [](int socket) {
+            int unsent = 0;
+            return ioctl(socket, SIOCOUTQ, &unsent) == 0 && unsent == 0 && ReadByTheServer(socket);
+          })) {
+        return;
+      }
+    }
   }
 
   static void Reset(int socket) {
@@ -160,10 +175,7 @@ TEST_F(ClientMemoryTest, AbandonedBodiesGoAtOnceAndCountUntilTheWorkerLetsThemGo
       abandoned.push_back(Connect(fmt::format("127.0.{}.{}", 10 + wave, 1 + i % 2).c_str()));
       Send(abandoned.back(), body);
     }
-    for (const auto giveUp = Clock::now() + 10s; Clock::now() < giveUp;) {
-      if (std::ranges::all_of(abandoned, [](int socket) { return ReadByTheServer(socket); })) break;
-      std::this_thread::sleep_for(20ms);
-    }
+    AwaitRead(abandoned);
     for (const int socket : abandoned) Reset(socket);
     std::this_thread::sleep_for(300ms);
   }
@@ -192,16 +204,11 @@ TEST_F(ClientMemoryTest, ABodyEvictedByItsOwnLastBytesIsRefusedAsBusy) {
     waiting.push_back(Connect("127.0.0.20"));
     Send(waiting.back(), PaddedSignIn(250 << 10));
   }
-  for (const auto giveUp = Clock::now() + 10s; Clock::now() < giveUp;) {
-    if (std::ranges::all_of(waiting, [](int socket) { return ReadByTheServer(socket); })) break;
-    std::this_thread::sleep_for(20ms);
-  }
+  AwaitRead(waiting);
   const int arriving = Connect("127.0.0.20");
   const std::string request = Request("user/state", "{\"a\":\"" + std::string((530 << 10) - 8, 'x') + "\"}");
   Send(arriving, request.substr(0, request.size() - (8 << 10)));
-  for (const auto giveUp = Clock::now() + 10s; Clock::now() < giveUp && !ReadByTheServer(arriving);) {
-    std::this_thread::sleep_for(20ms);
-  }
+  AwaitRead({arriving});
   Send(arriving, request.substr(request.size() - (8 << 10)));
   const std::string reply = ReadReply(arriving);
   EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503"));
@@ -246,9 +253,7 @@ TEST_F(ClientMemoryTest, AClientThatExpectsToBeToldToSendItsBodyIsTold) {
   const int holding = Connect("127.0.0.20");
   Send(holding, fmt::format("POST /v1/config/read HTTP/1.1\r\nHost: tezmind\r\nContent-Length: {}\r\n\r\n{}", 900 << 10,
                             std::string(600 << 10, ' ')));
-  for (const auto giveUp = Clock::now() + 10s; Clock::now() < giveUp && !ReadByTheServer(holding);) {
-    std::this_thread::sleep_for(20ms);
-  }
+  AwaitRead({holding});
   // The holder keeps its pace only for a moment: its case comes first.
   const struct {
     const char* what;
