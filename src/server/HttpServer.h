@@ -30,7 +30,7 @@ struct HttpLimits {
   // What clients may make the server hold together: heads and bodies arriving, bodies whole until a worker has let
   // them go, answers waiting to be taken, and the password hashes' memory; a quarter of it for one sender's. Past it
   // the largest holder gives way, and is told so; a small body or answer is not counted.
-  std::size_t clientMemory = 160 << 20;
+  std::size_t clientMemory = 112 << 20;
   // A JSON body nested deeper, or with more values, is refused while it arrives.
   int jsonDepth = kMaxRequestDepth;
   std::size_t jsonValues = kMaxRequestValues;

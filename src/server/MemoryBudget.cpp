@@ -1,5 +1,8 @@
 #include "server/MemoryBudget.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <iterator>
 #include <limits>
@@ -11,10 +14,19 @@ namespace {
 // Memory that bodies gave back is kept this long after a body last took some.
 constexpr std::chrono::seconds kSparesKept{1};
 
+// The pages of a body that is to be freed go back to the system at once, but for the first, where the C library keeps
+// what it knows of the block: only unmapping the block waits for the process's memory map, and a worker does that.
+void Discard(std::string& body) {
+  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<std::uintptr_t>(body.data()) + page) & ~(page - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(body.data()) + body.capacity()) & ~(page - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 }  // namespace
 
 MemoryBudget::MemoryBudget(std::size_t total, std::size_t share)
-    : total(total), share(share), hashingMost(total - total / 4) {}
+    : total(total), share(share), hashingMost(total - total / 8) {}
 
 std::size_t MemoryBudget::HeldBy(const std::string& sender) const {
   const auto found = senders.find(sender);
@@ -152,6 +164,7 @@ void MemoryBudget::GiveBack(std::string&& body) {
   if (body.capacity() < kMappedBody) {
     std::string().swap(body);
   } else if (spareBytes + body.capacity() > std::min(total / 4, kSpareBodies)) {
+    Discard(body);
     unwanted.push_back(std::exchange(body, {}));
   } else {
     body.clear();
@@ -162,6 +175,7 @@ void MemoryBudget::GiveBack(std::string&& body) {
 
 std::vector<std::string> MemoryBudget::LetGo(Clock::time_point now) {
   if (!spares.empty() && now - lastTaken >= kSparesKept) {
+    for (std::string& spare : spares) Discard(spare);
     std::ranges::move(spares, std::back_inserter(unwanted));
     spares.clear();
     spares.shrink_to_fit();

@@ -16,7 +16,7 @@
 // sender's holdings may take a share of it. When a holding grows past the sender's share, the sender's largest holding
 // gives way; past the whole budget, the largest holding of the sender that holds most. Each gives way in its own manner
 // (Holding::Kind), and is told so; a body that a worker has, and a hash, never give way. The hashes take their regions
-// first, up to three quarters of the budget, and a hash waits for room beyond that; one hash may always run, beside a
+// first, up to seven eighths of the budget, and a hash waits for room beyond that; one hash may always run, beside a
 // budget too small for its region.
 namespace tez::http {
 

@@ -28,7 +28,7 @@ struct ServerOptions {
   HttpLimits limits{.workers = std::clamp(std::thread::hardware_concurrency(), 4U, 8U)};
   int signUpsPerAddress = 10;
   int anonymousSignInsPerAddress = 100;
-  std::size_t clientMemory = 160;
+  std::size_t clientMemory = 112;
   FacebookGraph facebook{.url = "https://graph.facebook.com", .get = GetWithBearer};
 };
 
