@@ -6,12 +6,14 @@
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/buffer_body.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <ctime>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "service/JsonShape.h"
@@ -29,6 +31,8 @@ constexpr std::chrono::seconds kLinger{1};
 // before it is refused.
 constexpr std::chrono::milliseconds kLookAgain{10};
 constexpr auto kLooksForRoom = static_cast<int>(kSettle / kLookAgain) + 1;
+// Why a request was refused to make room.
+constexpr char kBusy[] = "the server is busy: try again in a few seconds";
 
 bool HasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
@@ -92,6 +96,17 @@ std::string HttpDate() {
   gmtime_r(&now, &parts);
   char text[64];
   return {text, std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &parts)};
+}
+
+// A refusal given as 417 to a client that waits to be told to send its body, in the words it would have had.
+HttpReply Unexpected(HttpReply reply) {
+  reply.status = 417;
+  nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
+  if (body.is_object()) {
+    body["status"] = 417;
+    reply.body = body.dump();
+  }
+  return reply;
 }
 
 std::string TooManyHeaders(const HttpLimits& limits) {
@@ -186,15 +201,17 @@ class Connection {
         stream(std::move(stream)),
         link(std::make_shared<Link>(Socket(), PeerOf(Socket()))),
         buffer(limits.headerBytes + kReadPiece, BufferAllocator<char>(shared.buffers)) {
+    link->holding.sender = link->sender;
+    link->holding.link = link.get();
     ++shared.alive;
   }
   Connection(const Connection&) = delete;
 
   ~Connection() {
-    shared.budget.Release(*link);
+    LetJobGo();
+    shared.budget.Release(link->holding);
     shared.budget.GiveBack(std::move(link->body));
     shared.room.Leave(*link);
-    if (link->job) link->job->abandoned = true;
     --shared.alive;
   }
 
@@ -314,6 +331,7 @@ class Connection {
     if (got > 0) {
       link->Add(got);
       if (link->step == Step::Waiting) BeginArriving();
+      if (link->step == Step::Head) shared.budget.Hold(link->holding, buffer.size());
     }
     co_return !failed && !link->shut;
   }
@@ -327,9 +345,14 @@ class Connection {
     const auto deadline = begun + limits.requestTimeout;
     Enter(Step::Waiting, std::min(deadline, begun + limits.idleTimeout));
     if (shared.stopping) co_return Arrival{};
+    // The head counts against the memory budget as it arrives.
+    shared.budget.Release(link->holding);
+    link->holding.kind = Holding::Kind::Head;
+    link->holding.evicted = false;
     link->arrived = buffer.size();
     if (buffer.size() > 0) {
       BeginArriving();
+      shared.budget.Hold(link->holding, buffer.size());
       link->deadline = deadline;
     } else {
       buffer.shrink_to_fit();
@@ -364,9 +387,13 @@ class Connection {
                             true};
         }
       }
-      if (!co_await ReadMore()) co_return Arrival{};
+      const bool more = co_await ReadMore();
+      // It gave way to others in the memory budget.
+      if (link->holding.evicted) co_return Arrival{Arrival::Kind::Refused, Busy(kBusy), true};
+      if (!more) co_return Arrival{};
       if (link->step == Step::Head) link->deadline = deadline;
     }
+    shared.budget.Release(link->holding);
     co_return std::nullopt;
   }
 
@@ -435,6 +462,11 @@ class Connection {
   // whole, for the workers. A refused body is read and dropped, and then its refusal answered.
   asio::awaitable<Arrival> ReadBody(Parser& parser, HttpRequest request, Head head, Clock::time_point deadline) {
     std::optional<Arrival>& refused = head.refused;
+    shared.budget.Release(link->holding);
+    link->holding.kind = Holding::Kind::Body;
+    if (!parser.is_done()) {
+      if (auto answered = co_await Continue(request, head)) co_return std::move(*answered);
+    }
     std::optional<JsonShape> shape;
     if (!refused && !head.form) shape.emplace(limits.jsonDepth, limits.jsonValues);
     if (!parser.is_done()) Enter(Step::Body, deadline);
@@ -443,9 +475,7 @@ class Connection {
     if (!refused) link->body = shared.budget.Begin(head.length);
     while (!parser.is_done()) {
       if (buffer.size() == 0 && !co_await ReadMore()) co_return Arrival{};
-      if (link->evicted && !refused) {
-        refused = Arrival{Arrival::Kind::Refused, Busy("the server is busy: try again in a few seconds"), true};
-      }
+      if (link->holding.evicted && !refused) refused = Arrival{Arrival::Kind::Refused, Busy(kBusy), true};
       auto& body = parser.get().body();
       body.data = shared.scratch.data();
       body.size = shared.scratch.size();
@@ -471,7 +501,9 @@ class Connection {
         if (!head.drainable) co_return std::move(*refused);
         continue;
       }
-      shared.budget.Charge(*link, bytes.size(), head.length, Clock::now());
+      if (head.length > kSmallBody) shared.budget.Hold(link->holding, link->body.size());
+      // It may give way to its own last bytes: it is then refused like any other.
+      if (link->holding.evicted) refused = Arrival{Arrival::Kind::Refused, Busy(kBusy), true};
     }
     if (refused) {
       Drop();
@@ -489,12 +521,56 @@ class Connection {
     if (head.form) AddFields(request.body, request.parameters);
     link->job = std::make_shared<Job>();
     link->job->request = std::move(request);
+    // The body counts on as the request's, until a worker has let it go.
+    Holding& holding = link->job->holding;
+    holding.kind = Holding::Kind::Waiting;
+    holding.sender = link->sender;
+    holding.link = link.get();
+    holding.job = link->job.get();
+    const std::size_t bytes = link->holding.bytes;
+    shared.budget.Release(link->holding);
+    shared.budget.Take(holding, bytes);
     co_return Arrival{Arrival::Kind::Whole, {}, !parser.get().keep_alive()};
+  }
+
+  // A client that waits to be told to send its body: told to, or answered at once where the body would be refused, or
+  // where it expects what the server does not know. Nothing when it may go on.
+  asio::awaitable<std::optional<Arrival>> Continue(const HttpRequest& request, Head& head) {
+    const std::string expectation = Lowered(request.Header("expect"));
+    if (expectation.empty()) co_return std::nullopt;
+    // Its body does not come unless it is told to come.
+    if (head.refused) co_return std::move(*head.refused);
+    if (expectation != "100-continue") {
+      co_return Arrival{Arrival::Kind::Refused,
+                        Unexpected(shared.handlers.refuse(request, 400, "the server expects only 100-continue")), true};
+    }
+    if (!shared.budget.Fits(link->sender, head.length))
+      co_return Arrival{Arrival::Kind::Refused, Unexpected(Busy(kBusy)), true};
+    // It has begun to send it already.
+    if (buffer.size() > 0) co_return std::nullopt;
+    static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    error_code failed;
+    co_await asio::async_write(stream, asio::buffer(kContinue), asio::redirect_error(asio::use_awaitable, failed));
+    if (failed || link->shut) co_return Arrival{};
+    co_return std::nullopt;
+  }
+
+  // The request with the workers is no longer wanted: taken back where no worker has it yet, so that its body goes
+  // now; otherwise its body counts until the worker has let it go.
+  void LetJobGo() {
+    const std::shared_ptr<Job> job = std::exchange(link->job, nullptr);
+    if (!job) return;
+    job->abandoned = true;
+    job->holding.link = nullptr;
+    if (!job->taken.exchange(true)) {
+      shared.budget.Release(job->holding);
+      shared.budget.GiveBack(std::exchange(job->request.body, {}));
+    }
   }
 
   // The body's memory goes, and what it counted against the budget.
   void Drop() {
-    shared.budget.Release(*link);
+    shared.budget.Release(link->holding);
     shared.budget.GiveBack(std::exchange(link->body, {}));
   }
 
@@ -507,8 +583,10 @@ class Connection {
     auto finished = std::make_shared<std::atomic<bool>>(false);
     const auto executor = Socket().get_executor();
     shared.workers.Post(job->request.sender, lane,
-                        [job, finished, executor, weak = std::weak_ptr<Link>(link), &handlers = shared.handlers] {
-                          job->taken = true;
+                        [job, finished, executor, weak = std::weak_ptr<Link>(link), &handlers = shared.handlers,
+                         &budget = shared.budget] {
+                          // The loop has taken it back: its client has gone, or its body gave way to others.
+                          if (job->taken.exchange(true)) return;
                           if (!job->abandoned) {
                             try {
                               job->reply = handlers.respond(job->request);
@@ -517,22 +595,33 @@ class Connection {
                                   handlers.refuse(job->request, 500, "the server could not complete the request");
                             }
                           }
-                          // The body's memory is given up as soon as it has served, for the next bodies.
+                          // The body's memory is given up as soon as it has served, for the next bodies; it counts
+                          // until then, whether its client is still there or not.
                           job->spent = std::move(job->request.body);
                           job->request.body.clear();
                           job->request.parameters.clear();
                           finished->store(true, std::memory_order_release);
-                          asio::post(executor, [weak] {
+                          asio::post(executor, [job, weak, &budget] {
+                            budget.Release(job->holding);
+                            budget.GiveBack(std::move(job->spent));
                             if (const auto link = weak.lock()) link->wake.cancel();
                           });
                         });
-    while (!finished->load(std::memory_order_acquire) && !link->shut) {
+    while (!finished->load(std::memory_order_acquire) && !link->shut && !job->holding.evicted) {
       error_code ignored;
       co_await link->wake.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
     }
+    if (job->holding.evicted) {
+      // Taken back from the workers to make room: the body has gone.
+      link->job.reset();
+      reply = Busy(kBusy);
+      co_return !link->shut;
+    }
+    if (!finished->load(std::memory_order_acquire)) {
+      LetJobGo();
+      co_return false;
+    }
     link->job.reset();
-    if (finished->load(std::memory_order_acquire)) shared.budget.GiveBack(std::move(job->spent));
-    Drop();
     if (link->shut) co_return false;
     reply = std::move(job->reply);
     co_return true;
@@ -541,6 +630,17 @@ class Connection {
   // The answer, sent from where it lies, which the client must take by the deadline.
   asio::awaitable<bool> Write(HttpReply reply, bool closes) {
     Enter(Step::Writing, Clock::now() + limits.requestTimeout);
+    // An answer counts against the memory budget until it has gone. One that does not fit is not sent: the client is
+    // told so instead, and the connection closes.
+    shared.budget.Release(link->holding);
+    link->holding.kind = Holding::Kind::Answer;
+    link->holding.evicted = false;
+    if (reply.body.size() > kSmallBody) shared.budget.Hold(link->holding, reply.body.size());
+    const bool evicted = link->holding.evicted;
+    if (evicted) {
+      reply = Busy(kBusy);
+      closes = true;
+    }
     beast::http::response<beast::http::string_body> response;
     response.version(11);
     response.result(static_cast<unsigned>(reply.status));
@@ -554,7 +654,12 @@ class Connection {
     response.prepare_payload();
     error_code failed;
     co_await beast::http::async_write(stream, response, asio::redirect_error(asio::use_awaitable, failed));
+    shared.budget.Release(link->holding);
     ++shared.answered;
+    if (evicted && !failed && !link->shut) {
+      co_await Linger();
+      co_return false;
+    }
     co_return !failed && !link->shut;
   }
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <boost/asio/awaitable.hpp>
 
-#include "server/BodyBudget.h"
 #include "server/Buffers.h"
 #include "server/Handshakes.h"
 #include "server/Link.h"
+#include "server/MemoryBudget.h"
 #include "server/Room.h"
 #include "server/Workers.h"
 
@@ -17,7 +17,7 @@ struct Shared {
   const HttpLimits& limits;
   const HttpHandlers& handlers;
   Room& room;
-  BodyBudget& budget;
+  MemoryBudget& budget;
   Buffers& buffers;
   Workers& workers;
   // Over TLS only.

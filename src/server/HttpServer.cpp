@@ -20,12 +20,13 @@
 #include <thread>
 #include <vector>
 
-#include "server/BodyBudget.h"
 #include "server/Connection.h"
 #include "server/Handshakes.h"
+#include "server/MemoryBudget.h"
 #include "server/Room.h"
 #include "server/Tls.h"
 #include "server/Workers.h"
+#include "service/Crypto.h"
 
 namespace tez {
 namespace {
@@ -117,7 +118,7 @@ class HttpServer::Loop {
       : limits(limits),
         handlers(std::move(handlers)),
         room(this->limits),
-        budget(limits.bodyMemory, std::max(limits.bodyMemory / 4, std::min(limits.bodyMemory, limits.bodyBytes))),
+        budget(limits.clientMemory, std::max(limits.clientMemory / 4, std::min(limits.clientMemory, limits.bodyBytes))),
         buffers(limits.headerBytes + kReadPiece, limits.connections + kRoomBeyondCap),
         acceptor(io),
         signals(io, SIGINT, SIGTERM),
@@ -130,6 +131,11 @@ class HttpServer::Loop {
     acceptor.non_blocking(true);
     port = acceptor.local_endpoint().port();
     if (!files.certificate.empty()) tls.emplace(TlsContext(files.certificate, files.key));
+    // The hashes' memory is on the budget too; once a hash has taken some, the loop makes room.
+    budget.settleSoon = [this] { asio::post(io, [this] { budget.Settle(); }); };
+    Crypto::SetHashMemoryBudget({[this](std::size_t bytes) { budget.TakeForHashing(bytes); },
+                                 [this](std::size_t bytes) { budget.GiveBackFromHashing(bytes); },
+                                 [this] { return budget.HashWaits(); }});
     workers = std::make_unique<Workers>(std::max(1U, limits.workers));
     shared.emplace(Shared{this->limits, this->handlers, room, budget, buffers, *workers});
     if (tls) {
@@ -143,6 +149,7 @@ class HttpServer::Loop {
     // Before the loop's connections go: a worker or a handshake that ends tells the loop.
     workers->Finish();
     if (handshakes) handshakes->Finish();
+    Crypto::SetHashMemoryBudget({});
   }
 
   int port = 0;
@@ -263,7 +270,7 @@ class HttpServer::Loop {
   const HttpLimits limits;
   const HttpHandlers handlers;
   Room room;
-  BodyBudget budget;
+  MemoryBudget budget;
   Buffers buffers;
   std::optional<asio::ssl::context> tls;
   std::unique_ptr<Workers> workers;

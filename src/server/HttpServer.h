@@ -27,9 +27,10 @@ struct HttpLimits {
   std::size_t headerCount = 64;
   std::size_t headerBytes = 16 << 10;
   std::size_t bodyBytes = 1 << 20;
-  // What the bodies under way may hold together, by what has arrived of them. Past it the slowest gives way, and gets
-  // 503; a small body is always taken.
-  std::size_t bodyMemory = 64 << 20;
+  // What clients may make the server hold together: heads and bodies arriving, bodies whole until a worker has let
+  // them go, answers waiting to be taken, and the password hashes' memory; a quarter of it for one sender's. Past it
+  // the largest holder gives way, and is told so; a small body or answer is not counted.
+  std::size_t clientMemory = 112 << 20;
   // A JSON body nested deeper, or with more values, is refused while it arrives.
   int jsonDepth = kMaxRequestDepth;
   std::size_t jsonValues = kMaxRequestValues;

@@ -52,6 +52,37 @@ enum class Step {
   Closing,
 };
 
+struct Link;
+struct Job;
+
+// What a connection, or its request with the workers, holds of the memory budget: the bytes of a head or a body
+// arriving, of a body that has come whole, or of an answer on its way. It lives on the loop's thread alone.
+struct Holding {
+  enum class Kind {
+    // A head arriving: it gives way by being answered 503 and closed.
+    Head,
+    // A body arriving: it is read through and dropped, and answered 503.
+    Body,
+    // A body whole, waiting for a worker: taken back from the workers, and answered 503.
+    Waiting,
+    // A body that a worker has: it stays until the worker has let it go.
+    Working,
+    // An answer on its way: the connection is closed, or one that has not begun is answered 503 instead.
+    Answer,
+  };
+
+  Kind kind = Kind::Head;
+  std::string sender;
+  std::size_t bytes = 0;
+  // The budget counts it, since when (the newest goes first of two alike).
+  bool charged = false;
+  std::uint64_t since = 0;
+  // It has been made to give way.
+  bool evicted = false;
+  Link* link = nullptr;
+  Job* job = nullptr;
+};
+
 // A request on its way through the workers. The worker and the loop share it.
 struct Job {
   HttpRequest request;
@@ -60,8 +91,11 @@ struct Job {
   std::string spent;
   // Set by the loop when the connection has been closed: the worker then runs nothing.
   std::atomic<bool> abandoned = false;
-  // Set by the worker when it takes the request.
+  // Set by the worker when it takes the request, or by the loop when it takes the request back before any worker has:
+  // whichever sets it first has the request.
   std::atomic<bool> taken = false;
+  // The body's bytes, from the moment it has come whole until the worker has let it go. The loop's alone.
+  Holding holding;
 };
 
 struct Link {
@@ -117,12 +151,9 @@ struct Link {
   Clock::time_point pacedAt;
   std::uint64_t pacedBytes = 0;
 
-  // The body as it arrives, and what it counts against the bodies' budget.
+  // The body as it arrives, and what the head, the body or the answer under way counts against the memory budget.
   std::string body;
-  std::size_t held = 0;
-  bool charged = false;
-  // The budget has taken its body back: the rest is read and dropped, and the answer is 503.
-  bool evicted = false;
+  Holding holding;
 
   std::shared_ptr<Job> job;
 };

@@ -28,7 +28,7 @@ struct ServerOptions {
   HttpLimits limits{.workers = std::clamp(std::thread::hardware_concurrency(), 4U, 8U)};
   int signUpsPerAddress = 10;
   int anonymousSignInsPerAddress = 100;
-  std::size_t bodyMemory = 64;
+  std::size_t clientMemory = 112;
   FacebookGraph facebook{.url = "https://graph.facebook.com", .get = GetWithBearer};
 };
 
@@ -64,9 +64,11 @@ void DeclareLimits(CLI::App& app, ServerOptions& options) {
   AddLimit(app, "--anonymous-sign-ins-per-address", options.anonymousSignInsPerAddress,
            "Anonymous sign-ins, each of which opens a session, that one address may make in a quarter of an hour", "N",
            1'000'000);
-  AddLimit(app, "--body-memory", options.bodyMemory,
-           "Megabytes that the request bodies under way may hold together; past it a large one gets 503", "MB",
-           std::size_t{1} << 20);
+  // Formerly --body-memory, which still works.
+  AddLimit(app, "--client-memory,--body-memory", options.clientMemory,
+           "Megabytes that clients may make the server hold together: requests arriving and waiting, answers not yet "
+           "taken, and the password hashes' memory; past it the largest holder gets 503 or is closed",
+           "MB", std::size_t{1} << 20);
   AddLimit(app, "--workers", limits.workers,
            "Threads that hash passwords and use the database, besides one kept for the owners' devices and one for "
            "requests that hash nothing",
@@ -144,7 +146,7 @@ void Serve(ServerOptions options) {
   // Large blocks, such as bodies and hashes, are mapped apart and go back to the system as soon as they are freed,
   // rather than staying in the heap once a burst has made the C library raise its threshold.
   mallopt(M_MMAP_THRESHOLD, 128 << 10);
-  options.limits.bodyMemory = options.bodyMemory << 20;
+  options.limits.clientMemory = options.clientMemory << 20;
   curl_global_init(CURL_GLOBAL_DEFAULT);
   std::signal(SIGPIPE, SIG_IGN);
   // Checked as it was read.

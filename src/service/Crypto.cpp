@@ -60,6 +60,9 @@ bool Equal(std::string_view a, std::string_view b) { return crypto_verify_32(Dig
 
 namespace {
 
+// Set before the first hash and cleared after the last, so read without a lock.
+HashMemoryBudget hashBudget;
+
 // The memory that this thread's hashes work in, mapped once and kept, so that a hash neither maps nor touches new
 // pages: mapping takes the process's memory-map lock, which every other thread's mapping and page fault waits for.
 class HashMemory {
@@ -79,8 +82,12 @@ class HashMemory {
       // Between two pages that no one may touch, which also keep the kernel from merging it with a neighbour.
       const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
       const std::size_t size = (bytes + page - 1) / page * page;
+      if (hashBudget.take) hashBudget.take(size);
       void* mapped = mmap(nullptr, size + 2 * page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-      if (mapped == MAP_FAILED) return ARGON2_MEMORY_ALLOCATION_ERROR;
+      if (mapped == MAP_FAILED) {
+        if (hashBudget.giveBack) hashBudget.giveBack(size);
+        return ARGON2_MEMORY_ALLOCATION_ERROR;
+      }
       kept.base = static_cast<std::uint8_t*>(mapped) + page;
       kept.size = size;
       kept.guard = page;
@@ -94,11 +101,15 @@ class HashMemory {
     return ARGON2_OK;
   }
 
-  // The library has wiped it.
-  static void Keep(std::uint8_t* /*memory*/, std::size_t /*bytes*/) {}
+  // The library has wiped it. It is kept for the next hash, unless another hash waits for room.
+  static void Keep(std::uint8_t* /*memory*/, std::size_t /*bytes*/) {
+    if (hashBudget.wanted && hashBudget.wanted()) OfThisThread().Release();
+  }
 
   void Release() {
-    if (base != nullptr) munmap(base - guard, size + 2 * guard);
+    if (base == nullptr) return;
+    munmap(base - guard, size + 2 * guard);
+    if (hashBudget.giveBack) hashBudget.giveBack(size);
     base = nullptr;
     size = 0;
   }
@@ -221,6 +232,8 @@ bool VerifyPassword(const std::string& hash, std::string_view password) {
 void ReleaseHashMemory() { HashMemory::OfThisThread().Release(); }
 
 bool HashedSinceAsked() { return std::exchange(HashMemory::OfThisThread().used, false); }
+
+void SetHashMemoryBudget(HashMemoryBudget budget) { hashBudget = std::move(budget); }
 
 std::string Seal(std::string_view text, std::string_view key) {
   const auto boxKey = Digest(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,17 @@ bool VerifyPassword(const std::string& hash, std::string_view password);
 void ReleaseHashMemory();
 // Whether the calling thread has hashed since it last asked.
 bool HashedSinceAsked();
+
+// Where the hashes' memory comes from. Before a thread maps the region that its hashes work in, `take` is called with
+// its size, and may wait for room; once the region is unmapped, `giveBack`. While `wanted` says that another hash waits
+// for room, a region is given back as soon as its hash is over, rather than kept for the next one. Each is called on
+// the hashing thread. Set before any hash, and cleared after the last.
+struct HashMemoryBudget {
+  std::function<void(std::size_t)> take;
+  std::function<void(std::size_t)> giveBack;
+  std::function<bool()> wanted;
+};
+void SetHashMemoryBudget(HashMemoryBudget budget);
 
 // Authenticated encryption under a random key of any length. Unseal gives none for a wrong key or a changed text.
 std::string Seal(std::string_view text, std::string_view key);

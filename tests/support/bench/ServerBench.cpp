@@ -1077,6 +1077,73 @@ void SlowHellos(const std::stop_token& stop, int port, int block, int senders, i
       });
 }
 
+// Connections from `senders` senders of 127.0.<block>.N, `each` from each, that send `request` four times at once and
+// never read the answers; one that the server closes is opened again.
+void PipelinedReaders(const std::stop_token& stop, int port, int block, int senders, int each,
+                      const std::string& request) {
+  std::vector<std::pair<std::string, int>> readers;
+  for (int address = 0; address < senders; ++address) {
+    for (int i = 0; i < each; ++i) readers.emplace_back(fmt::format("127.0.{}.{}", block, address + 1), -1);
+  }
+  const std::string four = request + request + request + request;
+  const auto open = [&](std::pair<std::string, int>& reader) {
+    if (reader.second >= 0) close(reader.second);
+    // With a small receive buffer, as a reader that never reads would choose.
+    reader.second = ConnectFrom(reader.first.c_str(), port, 4096);
+    if (reader.second >= 0) SendSoon(reader.second, four);
+  };
+  for (auto& reader : readers) open(reader);
+  std::vector<pollfd> watched(readers.size());
+  while (!stop.stop_requested()) {
+    for (std::size_t i = 0; i < readers.size(); ++i) watched[i] = {.fd = readers[i].second, .events = POLLRDHUP};
+    poll(watched.data(), watched.size(), 200);
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+      if (readers[i].second < 0 || (watched[i].revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) open(readers[i]);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  for (auto& reader : readers) close(reader.second);
+}
+
+// Bodies of 1 MiB for the strangers' lane from `senders` senders of 127.0.<block>.N, `each` at a time from each,
+// whose clients reset their connections a moment after sending, while their jobs wait for a worker.
+void AbandonedBodies(const std::stop_token& stop, int port, int block, int senders, int each) {
+  const std::string start = R"({"email":"nobody@example.org","password":"x","pad":")";
+  const std::string request =
+      PostText("authenticate/email", start + std::string((1 << 20) - start.size() - 2, 'p') + "\"}");
+  while (!stop.stop_requested()) {
+    std::vector<int> sockets;
+    for (int address = 0; address < senders; ++address) {
+      for (int i = 0; i < each; ++i) {
+        const int socket = Connect(fmt::format("127.0.{}.{}", block, address + 1), port);
+        if (socket < 0) continue;
+        SendAll(socket, request);
+        sockets.push_back(socket);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (const int socket : sockets) {
+      const linger reset{.l_onoff = 1, .l_linger = 0};
+      setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+      close(socket);
+    }
+  }
+}
+
+// The owner of a server of its own, with those options, behind `mix`.
+template <class Mix>
+void MeasureMixOnItsOwn(const std::string& program, const std::filesystem::path& scratch, std::string_view name,
+                        const std::vector<std::string>& options, std::chrono::seconds stretch, Mix mix) {
+  if (!onlyMix.empty() && name != onlyMix) return;
+  const std::filesystem::path directory = scratch / name;
+  std::filesystem::create_directories(directory);
+  const Server server(program, directory, options);
+  Player owner(server.url, 0);
+  owner.SignUp();
+  owner.OpenAFreshConnectionEachTime();
+  MeasureMix(server, owner, name, stretch, [&](const std::stop_token& stop) { mix(server, stop); });
+}
+
 // The mixes of attacks that once kept the owner out, or ran the server's memory past its goal, each from one machine
 // with many addresses, behind the owner's sign-ins and stores.
 void MeasureMixes(const Server& server, const std::string& program, const std::filesystem::path& scratch, Player& owner,
@@ -1127,6 +1194,31 @@ void MeasureMixes(const Server& server, const std::string& program, const std::f
     MeasureMix(tls, player, "slow_hellos", stretch,
                [&](const std::stop_token& stop) { SlowHellos(stop, tls.port, 24, 40, 26); });
   }
+
+  // 990 connections from 31 addresses that ask four times at once for the state of an account that holds all it may,
+  // and never read.
+  if (all || onlyMix == "pipelined_readers") {
+    Player reader(server.url, 150);
+    reader.SignUp();
+    reader.Fill();
+    const std::string request = PostText("user/state", "{}", reader.Session());
+    MeasureMix(server, owner, "pipelined_readers", stretch,
+               [&](const std::stop_token& stop) { PipelinedReaders(stop, port, 40, 31, 32, request); });
+  }
+  // One worker for strangers, kept hashing by sign-ins from 8 senders, 4 at a time from each, and bodies of 1 MiB, 16
+  // at a time from each of 4 senders, that wait behind the hashes and are abandoned.
+  MeasureMixOnItsOwn(program, scratch, "abandoned_bodies_one_worker", {"--workers", "1"}, stretch,
+                     [](const Server& server, const std::stop_token& stop) {
+                       const std::vector<std::string> theirs = AccountsOf(server.port, 41, 8);
+                       std::jthread hashing([&] { SignInLoops(stop, server.port, 41, theirs, 4); });
+                       AbandonedBodies(stop, server.port, 42, 4, 16);
+                     });
+  // Sign-ins from 32 x 32 connections on 32 workers: the hashes' memory stays within the budget.
+  MeasureMixOnItsOwn(program, scratch, "sign_ins_on_32_workers", {"--workers", "32"}, stretch,
+                     [](const Server& server, const std::stop_token& stop) {
+                       const std::vector<std::string> theirs = AccountsOf(server.port, 43, 32);
+                       SignInLoops(stop, server.port, 43, theirs, 32);
+                     });
 }
 
 // A connection for every one of the cap, and a few more, from `holders`.
@@ -1141,18 +1233,21 @@ int Run(int argc, char** argv) {
   CLI::App command(
       "Measures tezmind-server on loopback and prints lines of 'name value unit': sign-ins and entity stores per "
       "second, with the median and 99th percentile of their latency, at 1, 16 and 64 players at once. Each player "
-      "has an account and an address of its own. Then one player's 99th percentile behind 1,000 held connections from "
+      "has an account and an address of its own. Then one player's 99th percentile behind 1,000 held connections "
+      "from "
       "40 addresses, and the server's peak memory under floods of held connections, deep JSON, crowded JSON and slow "
       "readers; then the player's sign-ins and the server's peak memory behind each known attack: ghost connections, "
       "slow "
-      "heads and bodies, a queue of hashes, guesses from new addresses, big bodies and forms; a device's sign-ins and "
+      "heads and bodies, a queue of hashes, guesses from new addresses, big bodies and forms; a device's sign-ins "
+      "and "
       "stores behind 200 senders and rotating guessers; one sender's anonymous sessions; a stranger's sign-up and "
       "another account's device beside one account's devices signing in from 32 connections; how many addresses one "
       "sender tells apart by each route that could list them; then the player's "
       "sign-ins and stores and the server's peak memory behind mixes of them "
       "(sign-ins from 32 x 32 connections, hashing beside idle connections, paced bodies and forms, heads of 16 KB "
-      "then paced, TLS newcomers at the cap, replayed TLS hellos, hellos sent a byte a second, and three together); "
-      "and what it holds once they are over, with "
+      "then paced, TLS newcomers at the cap, replayed TLS hellos, hellos sent a byte a second, three together, "
+      "readers that pipeline a large state and never read, bodies abandoned behind one worker's hashes, and sign-ins "
+      "on 32 workers); and what it holds once they are over, with "
       "requests still coming and then without. It takes about three minutes.",
       "tezmind-server-bench");
   std::string program = TEZ_SERVER_PROGRAM;
