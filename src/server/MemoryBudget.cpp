@@ -188,16 +188,20 @@ void MemoryBudget::TakeForHashing(std::size_t bytes) {
   {
     std::unique_lock lock(hashMutex);
     hashesWaiting.fetch_add(1, std::memory_order_relaxed);
+    const std::uint64_t turn = nextHashTurn++;
     hashRoom.wait(lock, [&] {
       const std::size_t now = hashing.load(std::memory_order_relaxed);
-      return now == 0 || now + bytes <= hashingMost;
+      return turn == hashTurn && (now == 0 || now + bytes <= hashingMost);
     });
+    ++hashTurn;
     hashesWaiting.fetch_sub(1, std::memory_order_relaxed);
     // A region larger than all that the hashes may take is taken alone, and stands beside the budget.
     if (hashing.load(std::memory_order_relaxed) == 0 && bytes > hashingMost) beside = bytes;
     hashing.fetch_add(bytes, std::memory_order_relaxed);
     counted.store(hashing.load(std::memory_order_relaxed) - beside, std::memory_order_relaxed);
   }
+  // The next in turn may fit too.
+  hashRoom.notify_all();
   if (settleSoon) settleSoon();
 }
 

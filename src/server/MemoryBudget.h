@@ -56,7 +56,8 @@ class MemoryBudget {
   // body has taken any for a moment.
   std::vector<std::string> LetGo(Clock::time_point now);
 
-  // On any thread: the hashes' regions. Take waits while the hashes hold all they may.
+  // On any thread: the hashes' regions. Take waits while the hashes hold all they may, and behind the hashes that
+  // waited before it.
   void TakeForHashing(std::size_t bytes);
   void GiveBackFromHashing(std::size_t bytes);
   bool HashWaits() const { return hashesWaiting.load(std::memory_order_relaxed) > 0; }
@@ -107,6 +108,10 @@ class MemoryBudget {
   // What the hashes hold on the budget, read by the loop.
   std::atomic<std::size_t> counted = 0;
   std::atomic<int> hashesWaiting = 0;
+  // Under the mutex: the hashes that wait take room in the order they came, so that a worker that has just given its
+  // region back cannot take it again before those that waited for it.
+  std::uint64_t nextHashTurn = 0;
+  std::uint64_t hashTurn = 0;
 };
 
 }  // namespace tez::http
