@@ -1248,7 +1248,7 @@ int Run(int argc, char** argv) {
       "then paced, TLS newcomers at the cap, replayed TLS hellos, hellos sent a byte a second, three together, "
       "readers that pipeline a large state and never read, bodies abandoned behind one worker's hashes, and sign-ins "
       "on 32 workers); and what it holds once they are over, with "
-      "requests still coming and then without. It takes about three minutes.",
+      "requests still coming and then without. It takes about five minutes.",
       "tezmind-server-bench");
   std::string program = TEZ_SERVER_PROGRAM;
   int seconds = 3;
