@@ -90,9 +90,10 @@ class ConnectionLayerTest : public RawClientsTest {
     return lines;
   }
 
-  // A TLS client made through memory, so that the test says when its bytes go: all that it has to send is sent
-  // together, or a byte at a time with `pause` between, and its request goes with its last handshake message. What
-  // it heard, in plain text, until the whole answer has come or nothing has for 10 s.
+  // A TLS client made through memory, so that the test says when its bytes go: its hello is sent whole, and its last
+  // handshake message with its request after it together, or a byte at a time with `pause` between (a hello sent so
+  // slowly on a busy machine could outlast the handshake's own deadline). What it heard, in plain text, until the
+  // whole answer has come or nothing has for 10 s.
   std::string HandshakeAndAskAtOnce(const std::string& request, std::chrono::milliseconds pause) const {
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
@@ -101,10 +102,11 @@ class ConnectionLayerTest : public RawClientsTest {
     SSL_set_bio(tls.get(), in, out);
     SSL_set_connect_state(tls.get());
     const int socket = Connect();
+    bool asked = false;
     const auto flush = [&] {
       char* pending = nullptr;
       const long size = BIO_get_mem_data(out, &pending);
-      if (pause.count() == 0) {
+      if (pause.count() == 0 || !asked) {
         Send(socket, std::string_view(pending, static_cast<std::size_t>(size)));
       } else {
         for (long i = 0; i < size; ++i) {
@@ -122,7 +124,6 @@ class ConnectionLayerTest : public RawClientsTest {
       return got > 0;
     };
     std::string heard;
-    bool asked = false;
     for (bool open = true; open;) {
       if (!asked && SSL_do_handshake(tls.get()) == 1) {
         SSL_write(tls.get(), request.data(), static_cast<int>(request.size()));
