@@ -441,6 +441,20 @@ class Crowd {
   std::vector<Member> members;
 };
 
+// Times one of the player's requests into `into`: one that fails counts as the client's 30 s, and is said under the
+// line's name.
+void Timed(std::vector<double>& into, Player& player, void (Player::*request)(), std::string_view line,
+           std::string_view what) {
+  const Instant begun = Now();
+  try {
+    (player.*request)();
+    into.push_back(MillisecondsSince(begun));
+  } catch (const std::exception& failure) {
+    into.push_back(30'000);
+    fmt::print(stderr, "{}: {} failed: {}\n", line, what, failure.what());
+  }
+}
+
 // The owner's sign-ins, every half a second on a connection of its own, while `flood` runs on a thread of its own:
 // their 99th percentile (a refused one counts as the client's 30 s) and the most the server held meanwhile.
 // When not empty, the name of the one flood to measure.
@@ -456,13 +470,7 @@ void MeasureBehind(const Server& server, Player& owner, std::string_view name, s
   std::vector<double> signIns;
   for (const Instant end = Now() + stretch; Now() < end;) {
     const Instant begun = Now();
-    try {
-      owner.SignIn();
-      signIns.push_back(MillisecondsSince(begun));
-    } catch (const std::exception& failure) {
-      signIns.push_back(30'000);
-      fmt::print(stderr, "flood_{}: the player's sign-in failed: {}\n", name, failure.what());
-    }
+    Timed(signIns, owner, &Player::SignIn, fmt::format("flood_{}", name), "the player's sign-in");
     std::this_thread::sleep_until(begun + std::chrono::milliseconds(500));
   }
   attacker.request_stop();
@@ -617,13 +625,8 @@ void MeasureDeviceBehind(const Server& server, Player& device, std::string_view 
   for (const Instant end = Now() + stretch; Now() < end;) {
     for (auto* work : {&signIns, &stores}) {
       const Instant begun = Now();
-      try {
-        work == &signIns ? device.SignIn() : device.Store();
-        work->push_back(MillisecondsSince(begun));
-      } catch (const std::exception& failure) {
-        work->push_back(30'000);
-        fmt::print(stderr, "flood_{}: the device's request failed: {}\n", name, failure.what());
-      }
+      Timed(*work, device, work == &signIns ? &Player::SignIn : &Player::Store, fmt::format("flood_{}", name),
+            "the device's request");
       std::this_thread::sleep_until(begun + std::chrono::milliseconds(250));
     }
   }
@@ -808,14 +811,7 @@ void MeasureOneAccountsFlood(const Server& server, Player& device, std::chrono::
         Ask(port, fmt::format("127.0.25.{}", n % 250 + 1), "authenticate/email",
             {{"email", fmt::format("newcomer{}@example.org", n)}, {"password", "p"}, {"forceCreate", true}});
     signUps.push_back(signedUp.is_object() && signedUp.contains("data") ? MillisecondsSince(start) : 30'000);
-    const Instant signInBegun = Now();
-    try {
-      device.SignIn();
-      signIns.push_back(MillisecondsSince(signInBegun));
-    } catch (const std::exception& failure) {
-      signIns.push_back(30'000);
-      fmt::print(stderr, "flood_one_account: the device's sign-in failed: {}\n", failure.what());
-    }
+    Timed(signIns, device, &Player::SignIn, "flood_one_account", "the device's sign-in");
     std::this_thread::sleep_until(start + std::chrono::milliseconds(500));
   }
   const double seconds = std::chrono::duration<double>(Now() - begun).count();
@@ -922,20 +918,11 @@ void MeasureMix(const Server& server, Player& owner, std::string_view name, std:
   std::jthread attacker([&](const std::stop_token& stop) { mix(stop); });
   std::this_thread::sleep_for(settle);
   std::vector<double> signIns, stores;
-  const auto timed = [&](std::vector<double>& into, void (Player::*work)(), std::string_view what) {
-    const Instant begun = Now();
-    try {
-      (owner.*work)();
-      into.push_back(MillisecondsSince(begun));
-    } catch (const std::exception& failure) {
-      into.push_back(30'000);
-      fmt::print(stderr, "mix_{}: the owner's {} failed: {}\n", name, what, failure.what());
-    }
-  };
+  const std::string line = fmt::format("mix_{}", name);
   for (const Instant end = Now() + stretch; Now() < end;) {
     const Instant begun = Now();
-    timed(signIns, &Player::SignIn, "sign-in");
-    timed(stores, &Player::Store, "store");
+    Timed(signIns, owner, &Player::SignIn, line, "the owner's sign-in");
+    Timed(stores, owner, &Player::Store, line, "the owner's store");
     std::this_thread::sleep_until(begun + std::chrono::milliseconds(500));
   }
   attacker.request_stop();
