@@ -4,7 +4,6 @@
 #include <malloc.h>
 #include <netdb.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -77,12 +76,6 @@ int Listen(const std::string& host, int port) {
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
   }
   return socket;
-}
-
-// Bytes that have come on the socket and are not read yet.
-int Unread(int socket) {
-  int unread = 0;
-  return ioctl(socket, FIONREAD, &unread) == 0 ? unread : 0;
 }
 
 }  // namespace
@@ -247,8 +240,7 @@ class HttpServer::Loop {
     std::vector<Link*> waiting;
     for (Link* link : room.Links()) {
       // One whose request has come but is still unread is served.
-      if (link->step == Step::Handshake || (link->step == Step::Waiting && Unread(link->socket.native_handle()) == 0))
-        waiting.push_back(link);
+      if (link->step == Step::Handshake || (link->step == Step::Waiting && Unread(*link) == 0)) waiting.push_back(link);
     }
     for (Link* link : waiting) room.Shut(*link);
   }

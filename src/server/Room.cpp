@@ -11,11 +11,6 @@ namespace {
 // Senders looked at, the heaviest first, for a whole request to close.
 constexpr int kHeaviestLooked = 4;
 
-int Unread(const Link& link) {
-  int unread = 0;
-  return ioctl(link.socket.native_handle(), FIONREAD, &unread) == 0 ? unread : 0;
-}
-
 // When a request arriving would have brought less than the least pace, if nothing more came: one younger than its
 // grace is judged as if it had taken it.
 Clock::time_point PaceRunsOut(const Link& link) {
@@ -42,6 +37,11 @@ void Link::BeginArriving(Clock::time_point now) {
 void Link::Add(std::uint64_t bytes) {
   arrived += bytes;
   if (room && (step == Step::Head || step == Step::Body)) room->Refile(*this);
+}
+
+int Unread(const Link& link) {
+  int unread = 0;
+  return ioctl(link.socket.native_handle(), FIONREAD, &unread) == 0 ? unread : 0;
 }
 
 bool Gone(const Link& link, short events) {

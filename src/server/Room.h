@@ -20,6 +20,9 @@ namespace tez::http {
 // answer).
 bool Gone(const Link& link, short events);
 
+// Bytes that have come on the connection's socket and are not read yet.
+int Unread(const Link& link);
+
 // Connections whose last answer is on its way that may hold places beyond the cap, and so connections kept alive.
 constexpr std::size_t kLeavingBeyondCap = 64;
 
