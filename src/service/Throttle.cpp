@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "service/Crypto.h"
 #include "service/Protocol.h"
 
 namespace tez {
@@ -82,6 +83,7 @@ void Throttle::Check(const std::string& key, Time now) {
 
 Throttle::Attempt Throttle::Begin(const std::string& key, Time now, bool bound) {
   std::unique_lock lock(mutex);
+  bool keepsNoHashMemory = false;
   while (true) {
     const auto found = Find(key, now);
     Window& window = found->second;
@@ -89,6 +91,14 @@ Throttle::Attempt Throttle::Begin(const std::string& key, Time now, bool bound) 
     if (!bound || window.attempts + window.open < limit) {
       ++window.open;
       return {*this, key, now};
+    }
+    // The attempts waited for hash a password, and the memory that this thread keeps for its own hashes may be the
+    // room that they wait for: it goes before the wait, and the window is looked at again.
+    if (!std::exchange(keepsNoHashMemory, true)) {
+      lock.unlock();
+      Crypto::ReleaseHashMemory();
+      lock.lock();
+      continue;
     }
     ended.wait(lock);
   }

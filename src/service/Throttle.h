@@ -43,8 +43,9 @@ class Throttle {
   // Throws the Refusal that Count would, and counts nothing.
   void Check(const std::string& key, Time now);
   // For an attempt that may fail. While others are open that could bring the key to its limit, it waits for them, so
-  // that parallel attempts cannot slip through, and yet right ones are never refused. Throws a Refusal over the limit.
-  // An attempt that is not `bound` by the limit neither waits nor is refused, but counts if it fails.
+  // that parallel attempts cannot slip through, and yet right ones are never refused; the calling thread's hashing
+  // memory goes before it waits, since the attempts that it waits for may need that room. Throws a Refusal over the
+  // limit. An attempt that is not `bound` by the limit neither waits nor is refused, but counts if it fails.
   [[nodiscard]] Attempt Begin(const std::string& key, Time now, bool bound = true);
 
  private:

@@ -232,6 +232,33 @@ TEST_F(ClientMemoryTest, TheHashesTakeNoMoreMemoryThanTheBudgetOnAnyNumberOfWork
   EXPECT_LT(ServerMemory("VmHWM:") - before, 80 * kSanitiserShare) << "16 workers of 19 MiB each, on 80 MiB";
 }
 
+// Guesses of one sender at one account that wait for each other's outcome near its bound: the worker that waits holds
+// no hash memory that the guess under way needs, on a budget with room for one hash at a time, and each is answered.
+TEST_F(ClientMemoryTest, AGuessThatWaitsForAnothersOutcomeLeavesItRoomToHash) {
+  Serve({"--client-memory", "40", "--workers", "4"});
+  AccountOf("127.0.0.9");
+  const std::string guess =
+      Request("authenticate/email", json{{"email", "127.0.0.9@example.org"}, {"password", "guess"}}.dump());
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    const std::string from = fmt::format("127.0.3.{}", 1 + round);
+    // All but the last guess that the sender may make, one by one: the worker that hashed the last keeps its memory.
+    for (int i = 0; i < 9; ++i) {
+      const int socket = Connect(from.c_str());
+      Send(socket, guess);
+      EXPECT_EQ(BodyOf(ReadReply(socket))["reason_code"], 40307);
+      close(socket);
+    }
+    std::vector<int> together;
+    for (int i = 0; i < 8; ++i) {
+      together.push_back(Connect(from.c_str()));
+      Send(together.back(), guess);
+    }
+    EXPECT_TRUE(Answered(together, 20s)) << "every guess is answered";
+    for (const int socket : together) close(socket);
+  }
+}
+
 // A client that waits to be told to send its body is told to, or answered at once.
 TEST_F(ClientMemoryTest, AClientThatExpectsToBeToldToSendItsBodyIsTold) {
   Serve({"--client-memory", "1"});

@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <QCoreApplication>
+
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <thread>
 
 #include "ServerFixture.h"
 #include "data/database/DBTraining.h"
@@ -213,22 +216,27 @@ TEST(HttpTest, PlainHttpIsForLoopbackOnly) {
   }
 }
 
-// A reply as long as its bound comes whole; a longer one is given up once it has passed the bound, not at its end.
+// A reply as long as its bound comes whole; a longer one is given up once it has passed the bound, not at its end,
+// even where the thread that fetches it is kept from looking while it comes.
 TEST(HttpTest, AReplyIsReadUpToItsBound) {
   const auto qt = StartQt();
   constexpr std::size_t kPiece = 1 << 20;
   WebServer web;
   web.routes->Get("/(\\d+)", [](const httplib::Request& request, httplib::Response& response) {
     const std::size_t pieces = std::stoul(request.matches[1]);
-    response.set_chunked_content_provider("application/octet-stream",
-                                          [pieces](std::size_t offset, httplib::DataSink& sink) {
-                                            if (offset == pieces * kPiece) {
-                                              sink.done();
-                                            } else {
-                                              sink.write(std::string(kPiece, 'x').data(), kPiece);
-                                            }
-                                            return true;
-                                          });
+    response.set_chunked_content_provider(
+        "application/octet-stream", [pieces](std::size_t offset, httplib::DataSink& sink) {
+          if (offset == 0 && pieces > 16) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { std::this_thread::sleep_for(3s); }, Qt::QueuedConnection);
+          }
+          if (offset == pieces * kPiece) {
+            sink.done();
+          } else {
+            sink.write(std::string(kPiece, 'x').data(), kPiece);
+          }
+          return true;
+        });
   });
   web.Start();
   const auto fetch = [&](int pieces) {
@@ -241,7 +249,7 @@ TEST(HttpTest, AReplyIsReadUpToItsBound) {
 
   const Http::Response tooBig = fetch(256);
   EXPECT_EQ(tooBig.status, 0);
-  EXPECT_EQ(tooBig.body, "no complete reply in time");
+  EXPECT_TRUE(tooBig.body == "no complete reply in time") << tooBig.body.size() << " bytes came";
 }
 
 TEST_F(ServerTest, WhateverIsNotTheServicesAnswerIsATimeOut) {

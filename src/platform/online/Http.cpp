@@ -51,6 +51,9 @@ Response Fetch(const Request& request, const std::stop_token& stop) {
   if (IsLoopback(message.url())) network.setProxy(QNetworkProxy::NoProxy);
   const std::unique_ptr<QNetworkReply> reply(
       request.body ? network.post(message, QByteArray::fromStdString(*request.body)) : network.get(message));
+  // However late this thread comes to look, the reply holds no more than about twice the bound: what the server sends
+  // beyond that waits in the connection.
+  reply->setReadBufferSize(2 * kMaxReplyBytes);
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
   // Every piece that comes wakes the wait to look whether the reply has grown past its bound.
   QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, &QEventLoop::quit);

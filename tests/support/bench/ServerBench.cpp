@@ -263,6 +263,28 @@ void ReadSlowly(int socket, std::size_t enough, std::chrono::milliseconds pause)
   }
 }
 
+// One request on a connection of its own from that address, and the JSON of its answer: null when none has come in
+// 30 s.
+json Ask(int port, const std::string& from, const std::string& operation, const json& arguments,
+         const std::string& session = "") {
+  const int socket = Connect(from, port);
+  if (socket < 0) return nullptr;
+  const std::string body = arguments.dump();
+  SendAll(socket, fmt::format("POST /v1/{} HTTP/1.1\r\nHost: tez\r\nConnection: close\r\nAuthorization: Bearer {}\r\n"
+                              "Content-Length: {}\r\n\r\n{}",
+                              operation, session, body.size(), body));
+  std::string reply;
+  char piece[16 << 10];
+  for (pollfd watched{.fd = socket, .events = POLLIN}; poll(&watched, 1, 30'000) == 1;) {
+    const ssize_t got = recv(socket, piece, sizeof piece, 0);
+    if (got <= 0) break;
+    reply.append(piece, static_cast<std::size_t>(got));
+  }
+  close(socket);
+  const std::size_t head = reply.find("\r\n\r\n");
+  return head == std::string::npos ? json() : json::parse(reply.substr(head + 4), nullptr, false);
+}
+
 // Kept-alive connections from many addresses, each sending a cheap request every 8 s and reading its answer, and
 // opening again when the server closes it: what it takes to fill the server's cap.
 class Holders {
@@ -556,16 +578,10 @@ void MeasureFloods(const Server& server, Player& owner, std::chrono::seconds str
       guessers.push_back(std::async(std::launch::async, [&, thread] {
         int wrong = 0;
         for (int n = thread; !stop.stop_requested() && n < 16 * 250; n += 16) {
-          const int socket = Connect(fmt::format("127.{}.{}.{}", 20 + n / 65536, n / 256 % 256, n % 256 + 1), port);
-          const std::string guess =
-              json{{"email", "player0@example.org"}, {"password", fmt::format("guess {}", n)}}.dump();
-          SendAll(socket, fmt::format("POST /v1/authenticate/email HTTP/1.1\r\nHost: tez\r\nConnection: close\r\n"
-                                      "Content-Length: {}\r\n\r\n{}",
-                                      guess.size(), guess));
-          char reply[4096] = "";
-          const ssize_t got = recv(socket, reply, sizeof reply - 1, MSG_WAITALL);
-          if (got > 0 && std::string_view(reply).find("\"reason_code\":40307") != std::string_view::npos) ++wrong;
-          close(socket);
+          const json reply =
+              Ask(port, fmt::format("127.{}.{}.{}", 20 + n / 65536, n / 256 % 256, n % 256 + 1), "authenticate/email",
+                  {{"email", "player0@example.org"}, {"password", fmt::format("guess {}", n)}});
+          if (reply.is_object() && reply.value("reason_code", 0) == 40307) ++wrong;
         }
         return wrong;
       }));
@@ -729,48 +745,18 @@ void MeasureAnonymousSessions(const Server& server, const std::filesystem::path&
     return static_cast<double>(bytes);
   };
   const double before = databaseBytes();
-  const std::string body = json{{"anonymousId", std::string(40, 'a')}, {"forceCreate", true}}.dump();
-  const std::string request = fmt::format(
-      "POST /v1/authenticate/anonymous HTTP/1.1\r\nHost: tez\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
-      body.size(), body);
   int opened = 0;
   int refused = 0;
   for (const Instant end = Now() + stretch; Now() < end;) {
-    const int socket = Connect("127.0.13.1", server.port);
-    SendAll(socket, request);
-    char reply[8192] = "";
-    if (recv(socket, reply, sizeof reply - 1, MSG_WAITALL) > 0) {
-      const std::string_view text(reply);
-      if (text.find("\"sessionId\":") != std::string_view::npos) ++opened;
-      if (text.find("\"reason_code\":41003") != std::string_view::npos) ++refused;
-    }
-    close(socket);
+    const json reply = Ask(server.port, "127.0.13.1", "authenticate/anonymous",
+                           {{"anonymousId", std::string(40, 'a')}, {"forceCreate", true}});
+    if (!reply.is_object()) continue;
+    if (reply.contains("data") && reply["data"].contains("sessionId")) ++opened;
+    if (reply.value("reason_code", 0) == 41003) ++refused;
   }
   Report("anonymous_one_sender_sessions", opened, "sessions");
   Report("anonymous_one_sender_refusals_rate", refused / std::chrono::duration<double>(stretch).count(), "per_s");
   Report("anonymous_one_sender_database_growth", (databaseBytes() - before) / 1024, "KB");
-}
-
-// One request on a connection of its own from that address, and the JSON of its answer: null when none has come in
-// 30 s.
-json Ask(int port, const std::string& from, const std::string& operation, const json& arguments,
-         const std::string& session = "") {
-  const int socket = Connect(from, port);
-  if (socket < 0) return nullptr;
-  const std::string body = arguments.dump();
-  SendAll(socket, fmt::format("POST /v1/{} HTTP/1.1\r\nHost: tez\r\nConnection: close\r\nAuthorization: Bearer {}\r\n"
-                              "Content-Length: {}\r\n\r\n{}",
-                              operation, session, body.size(), body));
-  std::string reply;
-  char piece[16 << 10];
-  for (pollfd watched{.fd = socket, .events = POLLIN}; poll(&watched, 1, 30'000) == 1;) {
-    const ssize_t got = recv(socket, piece, sizeof piece, 0);
-    if (got <= 0) break;
-    reply.append(piece, static_cast<std::size_t>(got));
-  }
-  close(socket);
-  const std::size_t head = reply.find("\r\n\r\n");
-  return head == std::string::npos ? json() : json::parse(reply.substr(head + 4), nullptr, false);
 }
 
 // One account's device signs in with its secret from 32 kept-alive connections of one sender (127.0.24.1), as fast as
