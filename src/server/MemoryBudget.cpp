@@ -37,10 +37,14 @@ bool MemoryBudget::Fits(const std::string& sender, std::size_t bytes) const {
   return bytes <= kSmallBody || HeldBy(sender) + bytes <= share;
 }
 
+MemoryBudget::Rank MemoryBudget::RankOf(const std::string& name, const Sender& sender) {
+  return {sender.held, sender.yielding.empty() ? 0 : (*sender.yielding.begin())->since, name};
+}
+
 void MemoryBudget::Count(Holding& holding, std::size_t bytes) {
   Sender& sender = senders[holding.sender];
+  if (sender.held > 0) heaviest.erase(RankOf(holding.sender, sender));
   if (holding.charged) {
-    heaviest.erase({sender.held, holding.sender});
     if (Yields(holding)) sender.yielding.erase(&holding);
     sender.held -= holding.bytes;
     used -= holding.bytes;
@@ -55,7 +59,7 @@ void MemoryBudget::Count(Holding& holding, std::size_t bytes) {
     if (Yields(holding)) sender.yielding.insert(&holding);
   }
   if (sender.held > 0) {
-    heaviest.insert({sender.held, holding.sender});
+    heaviest.insert(RankOf(holding.sender, sender));
   } else {
     senders.erase(holding.sender);
   }
@@ -86,7 +90,7 @@ void MemoryBudget::Settle(const Holding* charging) {
   // The hashes are not given way to: a charge may have to wait for one to end.
   while (used + counted.load(std::memory_order_relaxed) > total) {
     Holding* largest = nullptr;
-    for (const auto& [held, sender] : heaviest) {
+    for (const auto& [held, since, sender] : heaviest) {
       if ((largest = LargestOf(sender))) break;
     }
     if (!largest) return;
@@ -104,7 +108,9 @@ bool MemoryBudget::Evict(Holding& holding, const Holding* charging) {
   if (holding.kind == Kind::Waiting && holding.job->taken.exchange(true)) {
     // A worker has it now: it stays until the worker has let it go.
     Sender& sender = senders.at(holding.sender);
+    heaviest.erase(RankOf(holding.sender, sender));
     sender.yielding.erase(&holding);
+    heaviest.insert(RankOf(holding.sender, sender));
     holding.kind = Kind::Working;
     return false;
   }

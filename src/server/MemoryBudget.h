@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -80,6 +81,11 @@ class MemoryBudget {
     std::set<Holding*, Larger> yielding;
   };
 
+  // A sender by what it holds, then by how new its largest holding that may give way is: of two senders that hold
+  // alike, the newer holding goes, so that an answer already on its way is not cut off for one that is yet to begin.
+  using Rank = std::tuple<std::size_t, std::uint64_t, std::string>;
+  static Rank RankOf(const std::string& name, const Sender& sender);
+
   static bool Yields(const Holding& holding) { return holding.kind != Holding::Kind::Working; }
   void Count(Holding& holding, std::size_t bytes);
   // Makes the holding give way. False when it cannot: a worker has taken its body meanwhile.
@@ -93,7 +99,7 @@ class MemoryBudget {
   std::uint64_t charges = 0;
   std::unordered_map<std::string, Sender> senders;
   // Every sender that holds something, the one that holds most first.
-  std::set<std::pair<std::size_t, std::string>, std::greater<>> heaviest;
+  std::set<Rank, std::greater<>> heaviest;
 
   std::vector<std::string> spares;
   std::size_t spareBytes = 0;

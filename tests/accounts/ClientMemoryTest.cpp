@@ -134,6 +134,8 @@ TEST_F(ClientMemoryTest, AnswersThatNobodyTakesAreHeldWithinTheBudget) {
   for (const int socket : readers) {
     const std::vector<std::string> replies = Replies(socket, 16);
     EXPECT_THAT(replies, testing::Not(testing::IsEmpty()));
+    // An answer on its way is not cut off for a newer one of the same size.
+    EXPECT_TRUE(replies.size() == 16 || replies.back().starts_with("HTTP/1.1 503")) << replies.size() << " whole";
     for (const std::string& reply : replies) {
       if (reply.starts_with("HTTP/1.1 200")) {
         EXPECT_EQ(BodyOf(reply)["data"]["entities"].size(), 4U);
