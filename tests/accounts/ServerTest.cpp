@@ -1,8 +1,9 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
-#include <QCoreApplication>
+#include <QTimer>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -221,22 +222,26 @@ TEST(HttpTest, PlainHttpIsForLoopbackOnly) {
 TEST(HttpTest, AReplyIsReadUpToItsBound) {
   const auto qt = StartQt();
   constexpr std::size_t kPiece = 1 << 20;
+  // Once the long reply has begun, the fetching thread, which looks at this every millisecond, sleeps for 3 s.
+  std::atomic<bool> begun = false;
+  QTimer keepBusy;
+  keepBusy.callOnTimeout([&] {
+    if (begun.exchange(false)) std::this_thread::sleep_for(3s);
+  });
+  keepBusy.start(1ms);
   WebServer web;
-  web.routes->Get("/(\\d+)", [](const httplib::Request& request, httplib::Response& response) {
+  web.routes->Get("/(\\d+)", [&begun](const httplib::Request& request, httplib::Response& response) {
     const std::size_t pieces = std::stoul(request.matches[1]);
-    response.set_chunked_content_provider(
-        "application/octet-stream", [pieces](std::size_t offset, httplib::DataSink& sink) {
-          if (offset == 0 && pieces > 16) {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { std::this_thread::sleep_for(3s); }, Qt::QueuedConnection);
-          }
-          if (offset == pieces * kPiece) {
-            sink.done();
-          } else {
-            sink.write(std::string(kPiece, 'x').data(), kPiece);
-          }
-          return true;
-        });
+    response.set_chunked_content_provider("application/octet-stream",
+                                          [pieces, &begun](std::size_t offset, httplib::DataSink& sink) {
+                                            if (offset == 0 && pieces > 16) begun = true;
+                                            if (offset == pieces * kPiece) {
+                                              sink.done();
+                                            } else {
+                                              sink.write(std::string(kPiece, 'x').data(), kPiece);
+                                            }
+                                            return true;
+                                          });
   });
   web.Start();
   const auto fetch = [&](int pieces) {
