@@ -346,9 +346,7 @@ class Connection {
     Enter(Step::Waiting, std::min(deadline, begun + limits.idleTimeout));
     if (shared.stopping) co_return Arrival{};
     // The head counts against the memory budget as it arrives.
-    shared.budget.Release(link->holding);
-    link->holding.kind = Holding::Kind::Head;
-    link->holding.evicted = false;
+    CountAs(Holding::Kind::Head);
     link->arrived = buffer.size();
     if (buffer.size() > 0) {
       BeginArriving();
@@ -462,8 +460,7 @@ class Connection {
   // whole, for the workers. A refused body is read and dropped, and then its refusal answered.
   asio::awaitable<Arrival> ReadBody(Parser& parser, HttpRequest request, Head head, Clock::time_point deadline) {
     std::optional<Arrival>& refused = head.refused;
-    shared.budget.Release(link->holding);
-    link->holding.kind = Holding::Kind::Body;
+    CountAs(Holding::Kind::Body);
     if (!parser.is_done()) {
       if (auto answered = co_await Continue(request, head)) co_return std::move(*answered);
     }
@@ -568,6 +565,13 @@ class Connection {
     }
   }
 
+  // The connection's holding is of that kind from now on, and counts nothing until it is charged.
+  void CountAs(Holding::Kind kind) {
+    shared.budget.Release(link->holding);
+    link->holding.kind = kind;
+    link->holding.evicted = false;
+  }
+
   // The body's memory goes, and what it counted against the budget.
   void Drop() {
     shared.budget.Release(link->holding);
@@ -632,9 +636,7 @@ class Connection {
     Enter(Step::Writing, Clock::now() + limits.requestTimeout);
     // An answer counts against the memory budget until it has gone. One that does not fit is not sent: the client is
     // told so instead, and the connection closes.
-    shared.budget.Release(link->holding);
-    link->holding.kind = Holding::Kind::Answer;
-    link->holding.evicted = false;
+    CountAs(Holding::Kind::Answer);
     if (reply.body.size() > kSmallBody) shared.budget.Hold(link->holding, reply.body.size());
     const bool evicted = link->holding.evicted;
     if (evicted) {

@@ -164,8 +164,8 @@ void Room::Tell(Link& link) {
 // request still arriving that began more than a moment ago. A request that has just begun, or has arrived whole, gives
 // way only when its sender holds more places than the newcomer's: a kept-alive connection then answers a whole one,
 // saying that it closes, and one that is new is closed with its request. Last, for a TLS newcomer, the oldest
-// handshake. Each is taken from an order that the loop
-// keeps as the connections go from step to step, and only the one chosen is looked at on its socket.
+// handshake. Each is taken from an order that the loop keeps as the connections go from step to step, and only the
+// one chosen is looked at on its socket.
 Link* Room::Victim(const Link& newcomer, Clock::time_point now) {
   const auto first = [&](int order) -> Link* {
     const Index& index = orders[order];

@@ -33,10 +33,6 @@ Workers::Workers(unsigned count) {
 
 Workers::~Workers() { Finish(); }
 
-void Workers::Post(const std::string& sender, Lane lane, std::function<void()> job) {
-  Post(sender, Placement(lane), std::move(job));
-}
-
 void Workers::Post(const std::string& sender, const Placement& placement, std::function<void()> job) {
   {
     const std::scoped_lock lock(mutex);

@@ -45,8 +45,7 @@ class Workers {
   ~Workers();
   Workers(const Workers&) = delete;
 
-  // A job of the sender's in that lane; in the owners' lane the sender counts as the account.
-  void Post(const std::string& sender, Lane lane, std::function<void()> job);
+  // A job of the sender's in that lane; in the owners' lane without an account the sender counts as the account.
   void Post(const std::string& sender, const Placement& placement, std::function<void()> job);
   // The server's own, such as giving memory back, which the next worker to be free takes before any client's.
   void PostOwn(std::function<void()> job);
