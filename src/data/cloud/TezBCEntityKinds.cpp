@@ -252,28 +252,28 @@ class TezBCDocumentEntity : public TezBCDataEntity<Document> {
     if (since == Since::WentBack) {
       CustomDebug::LogWarning("the account's {} went back to an earlier version: merging this device's into it",
                               EnumName(type));
-      return Replace(MergeDocuments(CommonBase(*agreed, server), Local(), server), server, todayUnchanged);
+      return Replace(MergeDocuments(CommonBase(*agreed, server), Local(), server), server, serverJson, todayUnchanged);
     }
     const std::string agreedJson = agreed->ToString();
     if (localJson == agreedJson) {
       CustomDebug::Log("only the server changed");
-      return Replace(TakeAccount(*agreed, server), server, todayUnchanged);
+      return Replace(TakeAccount(*agreed, server), server, serverJson, todayUnchanged);
     }
     if (serverJson == agreedJson) {
       CustomDebug::Log("only local changed");
       return BackendNeedsLocal;
     }
     CustomDebug::Log("both changed: merging them");
-    return Replace(MergeDocuments(*agreed, Local(), server), server, todayUnchanged);
+    return Replace(MergeDocuments(*agreed, Local(), server), server, serverJson, todayUnchanged);
   }
 
   // Where the device keeps a training of the day that it has not changed since it last agreed with the account, in
   // place of the account's, which is behind it by this device's clock, as beside a device whose clock is a day off,
   // that alone is nothing to store: the device keeps its own as the version agreed on, so that the next sync takes it
   // for no change of its own either, and the two devices come to rest.
-  MergeResult Replace(const Document& document, const Document& server, bool todayUnchanged) const {
+  MergeResult Replace(const Document& document, const Document& server, const std::string& serverJson,
+                      bool todayUnchanged) const {
     const std::string json = document.ToString();
-    const std::string serverJson = server.ToString();
     ReplaceLocal(document);
     if (json == serverJson) return BackendIsCurrent;
     if (todayUnchanged && WithTodayOf(document, server).ToString() == serverJson) {
