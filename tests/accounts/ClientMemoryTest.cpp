@@ -95,8 +95,7 @@ class ClientMemoryTest : public RawClientsTest {
   }
 
   static void Reset(int socket) {
-    const linger reset{.l_onoff = 1, .l_linger = 0};
-    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    ResetOnClose(socket);
     close(socket);
   }
 

@@ -240,8 +240,7 @@ TEST_F(HostileClientsTest, WhenEveryConnectionIsBusyANewOneIsRefusedAtOnce) {
   // The mails of clients that have gone are not sent, so their places come free once the first is over. They reset
   // their connections: a client that only shuts its side after a whole request still gets its answer.
   for (const int socket : busy) {
-    const linger reset{.l_onoff = 1, .l_linger = 0};
-    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    ResetOnClose(socket);
     close(socket);
   }
   // Asked on sockets of its own, which a refusal may close while the request is still being written.

@@ -25,4 +25,10 @@ inline int ConnectFrom(const char* from, int port, int receiveBuffer = 0) {
   return socket;
 }
 
+// The connection's close becomes a reset, as from a client that goes at once and leaves nothing to be sent.
+inline void ResetOnClose(int socket) {
+  const linger reset{.l_onoff = 1, .l_linger = 0};
+  setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+}
+
 }  // namespace tez

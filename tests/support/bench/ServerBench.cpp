@@ -1028,8 +1028,7 @@ void ReplayedHellos(const std::stop_token& stop, int port, int block, int sender
   crowd.Run(
       stop,
       [&](Crowd::Member& member) {
-        const linger reset{.l_onoff = 1, .l_linger = 0};
-        setsockopt(member.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ResetOnClose(member.socket);
         SendSoon(member.socket, hello);
       },
       [](Crowd::Member&, std::string_view) { return false; }, [](Crowd::Member&) {});
@@ -1096,8 +1095,7 @@ void AbandonedBodies(const std::stop_token& stop, int port, int block, int sende
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     for (const int socket : sockets) {
-      const linger reset{.l_onoff = 1, .l_linger = 0};
-      setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+      ResetOnClose(socket);
       close(socket);
     }
   }
@@ -1205,22 +1203,18 @@ void AllowDescriptors() {
 int Run(int argc, char** argv) {
   CLI::App command(
       "Measures tezmind-server on loopback and prints lines of 'name value unit': sign-ins and entity stores per "
-      "second, with the median and 99th percentile of their latency, at 1, 16 and 64 players at once. Each player "
-      "has an account and an address of its own. Then one player's 99th percentile behind 1,000 held connections "
-      "from "
-      "40 addresses, and the server's peak memory under floods of held connections, deep JSON, crowded JSON and slow "
+      "second, with the median and 99th percentile of their latency, at 1, 16 and 64 players at once. Each player has "
+      "an account and an address of its own. Then one player's 99th percentile behind 1,000 held connections from 40 "
+      "addresses, and the server's peak memory under floods of held connections, deep JSON, crowded JSON and slow "
       "readers; then the player's sign-ins and the server's peak memory behind each known attack: ghost connections, "
-      "slow "
-      "heads and bodies, a queue of hashes, guesses from new addresses, big bodies and forms; a device's sign-ins "
-      "and "
-      "stores behind 200 senders and rotating guessers; one sender's anonymous sessions; a stranger's sign-up and "
-      "another account's device beside one account's devices signing in from 32 connections; how many addresses one "
-      "sender tells apart by each route that could list them; then the player's "
-      "sign-ins and stores and the server's peak memory behind mixes of them "
-      "(sign-ins from 32 x 32 connections, hashing beside idle connections, paced bodies and forms, heads of 16 KB "
-      "then paced, TLS newcomers at the cap, replayed TLS hellos, hellos sent a byte a second, three together, "
-      "readers that pipeline a large state and never read, bodies abandoned behind one worker's hashes, and sign-ins "
-      "on 32 workers); and what it holds once they are over, with "
+      "slow heads and bodies, a queue of hashes, guesses from new addresses, big bodies and forms; a device's "
+      "sign-ins and stores behind 200 senders and rotating guessers; one sender's anonymous sessions; a stranger's "
+      "sign-up and another account's device beside one account's devices signing in from 32 connections; how many "
+      "addresses one sender tells apart by each route that could list them; then the player's sign-ins and stores and "
+      "the server's peak memory behind mixes of them (sign-ins from 32 x 32 connections, hashing beside idle "
+      "connections, paced bodies and forms, heads of 16 KB then paced, TLS newcomers at the cap, replayed TLS hellos, "
+      "hellos sent a byte a second, three together, readers that pipeline a large state and never read, bodies "
+      "abandoned behind one worker's hashes, and sign-ins on 32 workers); and what it holds once they are over, with "
       "requests still coming and then without. It takes about five minutes.",
       "tezmind-server-bench");
   std::string program = TEZ_SERVER_PROGRAM;
